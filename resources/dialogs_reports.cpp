@@ -1,0 +1,7 @@
+#include "resources/dialogs.h"
+
+namespace pawlodge {
+
+void AddReportDialogs(std::vector<DialogTemplate>& /*out*/) {}
+
+}  // namespace pawlodge
