@@ -1,0 +1,354 @@
+#include "ui/disk_file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <system_error>
+
+namespace pawlodge {
+namespace {
+
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "dir/name" -> ("dir/", "name"); "name" -> ("", "name").
+struct SplitPath {
+    std::string folderPrefix;
+    std::string name;
+};
+
+SplitPath Split(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return {"", path};
+    }
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// The folder to open for a prefix as Split returns it.
+std::string FolderToOpen(const std::string& folderPrefix) {
+    return folderPrefix.empty() ? std::string(".") : folderPrefix;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool IsRegularFileAt(int dirFd, const char* name) {
+    struct stat info {};
+    return ::fstatat(dirFd, name, &info, 0) == 0 && S_ISREG(info.st_mode);
+}
+
+// The names in a folder (without "." and ".."); empty when it cannot be read.
+template <typename Visit>
+void ForEachEntry(const std::string& folder, Visit visit) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..") {
+            continue;
+        }
+        visit(::dirfd(dir), entry->d_name);
+    }
+    ::closedir(dir);
+}
+
+void SyncFolder(const std::string& folder) {
+    // Makes the rename itself durable. Some file systems refuse to sync a
+    // folder; the data is in place by then, so that is not a failure.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool MatchFrom(std::string_view name, std::string_view pattern) {
+    // Iterative match with one backtrack point for the last `*` seen.
+    std::size_t n = 0, p = 0;
+    std::size_t starAt = std::string_view::npos, nameAtStar = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() &&
+            (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n]))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starAt = p++;
+            nameAtStar = n;
+        } else if (starAt != std::string_view::npos) {
+            p = starAt + 1;
+            n = ++nameAtStar;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') {
+        ++p;
+    }
+    return p == pattern.size();
+}
+
+}  // namespace
+
+bool MatchesWildcard(std::string_view name, std::string_view pattern) {
+    if (MatchFrom(name, pattern)) {
+        return true;
+    }
+    if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*") {
+        return MatchFrom(name, pattern.substr(0, pattern.size() - 2));
+    }
+    return false;
+}
+
+bool DiskFileSystem::IsTemporaryName(std::string_view name) {
+    constexpr std::string_view kMark = ".tmp-";
+    if (name.size() < 2 || name[0] != '.') {
+        return false;
+    }
+    const std::size_t mark = name.rfind(kMark);
+    if (mark == std::string_view::npos || mark < 2) {
+        return false;
+    }
+    const std::string_view numbers = name.substr(mark + kMark.size());
+    const std::size_t dash = numbers.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == numbers.size()) {
+        return false;
+    }
+    const auto allDigits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return allDigits(numbers.substr(0, dash)) && allDigits(numbers.substr(dash + 1));
+}
+
+std::optional<std::string> DiskFileSystem::FindFile(const std::string& path) const {
+    if (IsRegularFile(path)) {
+        return path;
+    }
+    const SplitPath split = Split(path);
+    if (split.name.empty()) {
+        return std::nullopt;
+    }
+    std::optional<std::string> found;
+    ForEachEntry(FolderToOpen(split.folderPrefix), [&](int dirFd, const char* entry) {
+        if (EqualsIgnoringCase(entry, split.name) && IsRegularFileAt(dirFd, entry)) {
+            // Two spellings in one folder: take the first in byte order, so
+            // every run picks the same one.
+            if (!found || entry < std::string_view(*found).substr(split.folderPrefix.size())) {
+                found = split.folderPrefix + entry;
+            }
+        }
+    });
+    return found;
+}
+
+ReadResult DiskFileSystem::ReadFile(const std::string& path, std::size_t limit) const {
+    ReadResult result;
+    const std::optional<std::string> found = FindFile(path);
+    if (!found) {
+        result.status = ReadStatus::Missing;
+        return result;
+    }
+    const int fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+        result.error = Reason(errno);
+        return result;
+    }
+    char buffer[65536];
+    while (result.bytes.size() < limit) {
+        const std::size_t want = std::min(sizeof buffer, limit - result.bytes.size());
+        const ssize_t got = ::read(fd, buffer, want);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            result.status = ReadStatus::Failed;
+            result.error = Reason(errno);
+            result.bytes.clear();
+            ::close(fd);
+            return result;
+        }
+        if (got == 0) {
+            break;
+        }
+        result.bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+int DiskFileSystem::WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+        if (done < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(done));
+    }
+    return 0;
+}
+
+int DiskFileSystem::RenameOver(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+std::string DiskFileSystem::NextTemporaryPath(const std::string& folderPrefix,
+                                              const std::string& name) {
+    return folderPrefix + "." + name + ".tmp-" + std::to_string(::getpid()) + "-" +
+           std::to_string(++temporaryCount_);
+}
+
+WriteResult DiskFileSystem::WriteFileAtomic(const std::string& path, const std::string& bytes) {
+    // Over an existing file of another letter case, so no second spelling appears.
+    const std::string target = FindFile(path).value_or(path);
+    const SplitPath split = Split(target);
+    const auto failed = [&](int error) { return WriteResult{false, target, Reason(error)}; };
+    if (split.name.empty()) {
+        return failed(EISDIR);
+    }
+
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = NextTemporaryPath(split.folderPrefix, split.name);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            return failed(errno);
+        }
+    }
+    if (fd < 0) {
+        return failed(EEXIST);
+    }
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) {
+        ::fchmod(fd, existing.st_mode & 07777);  // keep the file's permissions
+    }
+
+    int error = WriteAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0) {
+        error = RenameOver(temporary, target);
+    }
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return failed(error);
+    }
+    SyncFolder(FolderToOpen(split.folderPrefix));
+    return WriteResult{true, target, ""};
+}
+
+WriteResult DiskFileSystem::CopyFile(const std::string& from, const std::string& to) {
+    const ReadResult source = ReadFile(from);
+    if (source.status == ReadStatus::Missing) {
+        return WriteResult{false, from, Reason(ENOENT)};
+    }
+    if (!source.ok()) {
+        return WriteResult{false, from, source.error};
+    }
+    return WriteFileAtomic(to, source.bytes);
+}
+
+bool DiskFileSystem::DeleteFile(const std::string& path) {
+    const std::optional<std::string> found = FindFile(path);
+    return found && ::unlink(found->c_str()) == 0;
+}
+
+bool DiskFileSystem::IsFolder(const std::string& path) const {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool DiskFileSystem::MakeFolder(const std::string& path) {
+    return ::mkdir(path.c_str(), 0777) == 0;
+}
+
+bool DiskFileSystem::RemoveFolder(const std::string& path) {
+    return ::rmdir(path.c_str()) == 0;
+}
+
+std::vector<std::string> DiskFileSystem::ListFiles(const std::string& folder,
+                                                   const std::string& pattern) const {
+    std::vector<std::string> names;
+    ForEachEntry(folder.empty() ? std::string(".") : folder, [&](int dirFd, const char* entry) {
+        if (!IsTemporaryName(entry) && MatchesWildcard(entry, pattern) &&
+            IsRegularFileAt(dirFd, entry)) {
+            names.emplace_back(entry);
+        }
+    });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::uint64_t> DiskFileSystem::FreeSpace(const std::string& folder) const {
+    struct statvfs info {};
+    if (::statvfs(folder.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
+}
+
+int DiskFileSystem::RemoveStaleTemporaries(const std::string& folder) {
+    const std::string open = folder.empty() ? std::string(".") : folder;
+    std::vector<std::string> stale;
+    ForEachEntry(open, [&](int, const char* entry) {
+        const std::string_view name(entry);
+        if (!IsTemporaryName(name)) {
+            return;
+        }
+        const std::string_view numbers = name.substr(name.rfind(".tmp-") + 5);
+        long pid = 0;
+        std::from_chars(numbers.data(), numbers.data() + numbers.size(), pid);
+        const bool running = pid > 0 && pid != ::getpid() && pid <= INT32_MAX &&
+                             (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        if (!running) {
+            stale.emplace_back(name);
+        }
+    });
+    const std::string prefix = (open.back() == '/') ? open : open + "/";
+    int removed = 0;
+    for (const std::string& name : stale) {
+        if (::unlink((prefix + name).c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+}  // namespace pawlodge
