@@ -1,0 +1,85 @@
+#pragma once
+// The running program's shared state: one object made at start and handed to
+// every command. Each area keeps its records here and writes them back whole
+// when it changes them; nothing stays open between commands.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/state/command_line.h"
+#include "app/state/reporting_file_system.h"
+#include "printing/print_engine.h"
+#include "store/account_records.h"
+#include "store/client_index.h"
+#include "store/client_record.h"
+#include "store/data_folder.h"
+#include "store/establishment.h"
+#include "store/rate_table.h"
+#include "ui/services.h"
+
+namespace pawlodge {
+
+struct Program {
+    explicit Program(Services& s) : services(s), files(s.files, s.desk) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Services& services;
+    // Every write of the program goes through here, so a failed save is told.
+    ReportingFileSystem files;
+
+    // Start-up.
+    CommandLineOptions options;
+    std::string dataDirectory;  // ends with the separator
+    int currentYear = 0;
+    bool ended = false;  // start-up or a command ended the program
+
+    // Main screen and settings toggles.
+    bool digitalClock = false;
+    bool pictureNoteIndicator = true;
+    bool backupReminders = true;
+    int picture = 0;  // 0..20
+
+    // The resident index and the current client.
+    ClientIndex clientIndex;
+    ClientRecord clientRecord;
+    std::string currentStem;
+    int currentIndexPosition = 0;
+    bool diagnosticsSwitch = false;
+    int taskCode = 0;
+
+    // The stay being handled and the accounts.
+    CurrentStay currentStay;
+    AccountRecord account;
+    AccountFile accountFile;
+
+    // Tariffs and the establishment.
+    RateTable rates;
+    EstablishmentRecord establishment;
+    EstablishmentExtra establishmentExtra;
+    EuroRate euroRate;
+    bool standardExtraCharged = false;
+    int managerTextSize = 2;
+
+    // Printing: page, print-dialog mode, colour choices.
+    PrintEngine printing;
+
+    // Conveniences.
+    Desk& desk() { return services.desk; }
+    Printer& printer() { return services.printer; }
+    Settings& settings() { return services.settings; }
+    const Collator& collator() const { return services.collator; }
+    std::int64_t Now() const { return services.clock.Now(); }
+    std::string DataFile(std::string_view name) const { return DataPath(dataDirectory, name); }
+    std::string ClientFile(std::string_view stem, std::string_view extension) const {
+        return ClientPath(dataDirectory, stem, extension);
+    }
+    Answer Message(std::string_view text, std::string_view caption,
+                   MessageButtons buttons = MessageButtons::Ok,
+                   MessageIcon icon = MessageIcon::None) {
+        return services.desk.ShowMessage(text, caption, buttons, icon);
+    }
+};
+
+}  // namespace pawlodge
