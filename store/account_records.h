@@ -56,6 +56,8 @@ struct AccountRecord {
     std::int32_t savedAt = 0;  // calendar time the account was stored
     std::int32_t euroPenceWhole = 0;
     char currencySymbol = '\0';
+
+    friend bool operator==(const AccountRecord&, const AccountRecord&) = default;
 };
 
 // A client's ten most recent accounts; slot 9 is the newest.
@@ -65,6 +67,8 @@ struct AccountFile {
 
     std::int32_t headerWord = 0;  // kept as read; 0 in a new file
     std::array<AccountRecord, kSlots> slots{};
+
+    friend bool operator==(const AccountFile&, const AccountFile&) = default;
 };
 
 // The stay being set up on the arrival sheet or charged on an account.
@@ -96,6 +100,8 @@ struct CurrentStay {
     std::string reserved1005;                       // raw bytes kept as read
     std::array<std::int32_t, kSheets> omitSheet{};  // 1 = do not print arrival sheet 1..3
     std::string reserved1033;                       // raw bytes kept as read
+
+    friend bool operator==(const CurrentStay&, const CurrentStay&) = default;
 };
 
 std::string EncodeAccountRecord(const AccountRecord& account);

@@ -18,6 +18,8 @@ struct AutoMemo {
     static constexpr std::size_t kTextLimit = 999;  // characters kept
 
     std::string text;  // may hold CR LF line breaks
+
+    friend bool operator==(const AutoMemo&, const AutoMemo&) = default;
 };
 
 // The text (at most 999 characters) followed by zero bytes.

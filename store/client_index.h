@@ -28,6 +28,8 @@ struct ClientIndexEntry {
 
     std::string surname;
     std::string stem;
+
+    friend bool operator==(const ClientIndexEntry&, const ClientIndexEntry&) = default;
 };
 
 struct ClientIndex {
@@ -41,6 +43,8 @@ struct ClientIndex {
     std::int32_t printDialogOption = 0;  // 0 never, 1 every time, 2 first print only
     std::int32_t lastAccountNumber = 0;  // 0 = no account issued yet
     std::array<ClientIndexEntry, kSlots> entries{};
+
+    friend bool operator==(const ClientIndex&, const ClientIndex&) = default;
 };
 
 // The past index has the same layout; its header words at 8 and 12 mean nothing.
@@ -115,13 +119,15 @@ struct IndexChange {
 };
 
 // Files the active entry at `position` in the past index, then removes it from
-// the active index (sorted and saved). The client's files stay. When a write
-// fails the steps after it are not taken, so the client is never in neither
-// index; the resident index changes only when its file was written.
+// the active index (sorted and saved). The client's files stay. When the past
+// index cannot be written nothing changes; once it is written the resident
+// index drops the client even if its own write then fails (the next save of
+// the index catches up).
 IndexChange MoveClientToPast(FileSystem& files, std::string_view dataDirectory, ClientIndex& index,
                              int position, const Collator& collator);
 // Puts the past entry at `pastPosition` back into the active index (sorted and
-// saved), then removes it from the past index.
+// saved), then removes it from the past index. When the active index cannot be
+// written nothing changes, the resident index included.
 IndexChange RestorePastClient(FileSystem& files, std::string_view dataDirectory, ClientIndex& index,
                               int pastPosition, const Collator& collator);
 // Removes the past entry at `pastPosition` for good.

@@ -13,6 +13,8 @@
 
 namespace pawlodge {
 
+inline constexpr std::string_view kClientRecordExtension = "DAT";
+
 inline constexpr int kCatSlots = 6;
 inline constexpr int kNoteLines = 4;
 inline constexpr int kAddressLines = 4;
@@ -30,6 +32,8 @@ struct CatEntry {
     std::int32_t catInsured = 0;    // 0 not stated, 1 "I-", 2 "I+"
     std::int32_t catLastVac = 0;    // DateValue of the month's first day; 0 = none
     std::string catSpare;
+
+    friend bool operator==(const CatEntry&, const CatEntry&) = default;
 };
 
 struct ClientRecord {
@@ -86,6 +90,8 @@ struct ClientRecord {
     std::array<std::int32_t, kCatSlots> catInsured{};
     std::array<std::array<std::string, kFoodsPerGroup>, kFoodGroups> favouriteFoods{};
     std::array<std::array<std::string, kFoodsPerGroup>, kFoodGroups> forbiddenFoods{};
+
+    friend bool operator==(const ClientRecord&, const ClientRecord&) = default;
 };
 
 // The 2763 bytes of the record. Text longer than its field is cut to fit.

@@ -42,6 +42,8 @@ struct DepartedCat {
     std::string spareText2;  // empty
     std::string spareText3;  // empty
     std::string reason;      // "Lost", "" (death), "Rehomed" or "Unknown reason"
+
+    friend bool operator==(const DepartedCat&, const DepartedCat&) = default;
 };
 
 // Ten slots, oldest first; the newest departure is slot 9.
@@ -51,6 +53,8 @@ struct DepartedCatFile {
 
     std::int32_t headerWord = 0;  // 0 in a new file, otherwise kept as read
     std::array<DepartedCat, kSlots> slots{};
+
+    friend bool operator==(const DepartedCatFile&, const DepartedCatFile&) = default;
 };
 
 // One record of the older special notes.
@@ -72,6 +76,8 @@ struct CatNoteRecord {
     std::string dateOfBirth;
     std::string notifiedValue;
     std::string notifiedLabel;
+
+    friend bool operator==(const CatNoteRecord&, const CatNoteRecord&) = default;
 };
 
 std::string EncodeDepartedCat(const DepartedCat& cat);

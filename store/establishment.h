@@ -42,6 +42,8 @@ struct EstablishmentRecord {
     // 17 is reserved and always empty
     std::string colourSheets;  // 18, digits "0".."5" of the sheets printed in colour
     std::string nameOnSheets;  // 19, "C", then "A", then the size digit
+
+    friend bool operator==(const EstablishmentRecord&, const EstablishmentRecord&) = default;
 };
 
 // Field k (0..19) of the record; 17 (reserved) and k out of range give nullptr.
@@ -53,6 +55,8 @@ struct EstablishmentExtra {
     static constexpr std::int32_t kRandomNameColour = 10;
 
     std::int32_t nameColourIndex = 0;  // 0..10; 10 = a random colour per sheet
+
+    friend bool operator==(const EstablishmentExtra&, const EstablishmentExtra&) = default;
 };
 
 struct EuroRate {
@@ -60,6 +64,8 @@ struct EuroRate {
 
     float euroInPence = 0.0f;  // one euro in sterling pence, e.g. 62.5
     std::int32_t showEuros = 0;
+
+    friend bool operator==(const EuroRate&, const EuroRate&) = default;
 };
 
 std::string EncodeEstablishmentRecord(const EstablishmentRecord& record);

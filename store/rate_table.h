@@ -38,6 +38,8 @@ struct RateTable {
     std::string inactiveSinceDate;
     std::int32_t ratesChangedAt = 0;  // calendar time of the last rate change
     std::string accountNote;
+
+    friend bool operator==(const RateTable&, const RateTable&) = default;
 };
 
 std::string EncodeRateTable(const RateTable& table);

@@ -19,8 +19,19 @@ struct Loaded {
     bool ok() const { return status == ReadStatus::Ok; }
 };
 
-// Reads at most `size` bytes of the file.
+// Reads at most `size` bytes of the file; an empty path reads as Missing.
 ReadResult ReadRecordFile(const FileSystem& files, const std::string& path, std::size_t size);
+
+// The record decoded from what was read, or the cleared record.
+template <typename Record, typename Decode>
+Loaded<Record> LoadedFrom(const ReadResult& read, Decode decode) {
+    Loaded<Record> loaded;
+    loaded.status = read.status;
+    if (read.ok()) {
+        loaded.record = decode(read.bytes);
+    }
+    return loaded;
+}
 
 // True when `stem` can name a client's files: not empty, no folder separator
 // ('/' or '\'), no NUL, and not "." or "..". A stem comes from typed names and
@@ -30,5 +41,13 @@ bool IsSafeStem(std::string_view stem);
 // DataDirectory + stem + "." + extension; empty when the stem is not safe.
 std::string ClientFilePath(std::string_view dataDirectory, std::string_view stem,
                            std::string_view extension);
+
+// Reads at most `size` bytes of a client's file; Missing when the stem is not safe.
+ReadResult ReadClientFile(const FileSystem& files, std::string_view dataDirectory,
+                          std::string_view stem, std::string_view extension, std::size_t size);
+// Writes a client's file whole; refused (not ok) when the stem is not safe.
+WriteResult WriteClientFile(FileSystem& files, std::string_view dataDirectory,
+                            std::string_view stem, std::string_view extension,
+                            const std::string& bytes);
 
 }  // namespace pawlodge

@@ -1,0 +1,115 @@
+#include "store/byte_codec.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace pawlodge {
+
+namespace {
+
+std::uint32_t ReadUint32(std::string_view bytes, std::size_t offset) {
+    unsigned char raw[4] = {0, 0, 0, 0};
+    const std::size_t available = std::min<std::size_t>(4, bytes.size() - offset);
+    std::memcpy(raw, bytes.data() + offset, available);
+    return static_cast<std::uint32_t>(raw[0]) | (static_cast<std::uint32_t>(raw[1]) << 8) |
+           (static_cast<std::uint32_t>(raw[2]) << 16) | (static_cast<std::uint32_t>(raw[3]) << 24);
+}
+
+void LittleEndian(std::uint32_t value, char out[4]) {
+    for (int i = 0; i < 4; ++i) {
+        out[i] = static_cast<char>((value >> (8 * i)) & 0xFFu);
+    }
+}
+
+}  // namespace
+
+std::string FitText(std::string_view text, std::size_t fieldSize) {
+    if (fieldSize == 0) {
+        return {};
+    }
+    text = text.substr(0, std::min(text.find('\0'), fieldSize - 1));
+    return std::string(text);
+}
+
+void ByteWriter::Put(std::size_t offset, const char* data, std::size_t count) {
+    if (offset >= bytes_.size()) {
+        return;
+    }
+    std::memcpy(bytes_.data() + offset, data, std::min(count, bytes_.size() - offset));
+}
+
+void ByteWriter::Int32(std::size_t offset, std::int32_t value) {
+    char raw[4];
+    LittleEndian(static_cast<std::uint32_t>(value), raw);
+    Put(offset, raw, 4);
+}
+
+void ByteWriter::Float(std::size_t offset, float value) {
+    char raw[4];
+    LittleEndian(std::bit_cast<std::uint32_t>(value), raw);
+    Put(offset, raw, 4);
+}
+
+void ByteWriter::Byte(std::size_t offset, char value) {
+    Put(offset, &value, 1);
+}
+
+void ByteWriter::Text(std::size_t offset, std::size_t fieldSize, std::string_view text) {
+    const std::string fitted = FitText(text, fieldSize);
+    // The image is zero filled, so the terminator and padding are already there.
+    Put(offset, fitted.data(), fitted.size());
+}
+
+void ByteWriter::Bytes(std::size_t offset, std::size_t fieldSize, std::string_view raw) {
+    Put(offset, raw.data(), std::min(raw.size(), fieldSize));
+}
+
+void ByteWriter::Record(std::size_t offset, std::string_view encoded) {
+    Put(offset, encoded.data(), encoded.size());
+}
+
+void ByteReader::Int32(std::size_t offset, std::int32_t& field) const {
+    if (Covers(offset)) {
+        field = static_cast<std::int32_t>(ReadUint32(bytes_, offset));
+    }
+}
+
+void ByteReader::Float(std::size_t offset, float& field) const {
+    if (Covers(offset)) {
+        field = std::bit_cast<float>(ReadUint32(bytes_, offset));
+    }
+}
+
+void ByteReader::Byte(std::size_t offset, char& field) const {
+    if (Covers(offset)) {
+        field = bytes_[offset];
+    }
+}
+
+void ByteReader::Text(std::size_t offset, std::size_t fieldSize, std::string& field) const {
+    if (!Covers(offset)) {
+        return;
+    }
+    std::string_view raw = bytes_.substr(offset, fieldSize);
+    field = std::string(raw.substr(0, raw.find('\0')));
+}
+
+void ByteReader::Bytes(std::size_t offset, std::size_t fieldSize, std::string& field) const {
+    if (!Covers(offset)) {
+        return;
+    }
+    std::string_view raw = bytes_.substr(offset, fieldSize);
+    // Trailing zero bytes are what an empty field is padded with.
+    const std::size_t end = raw.find_last_not_of('\0');
+    field = std::string(raw.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+std::string_view ByteReader::Slice(std::size_t offset, std::size_t size) const {
+    if (!Covers(offset)) {
+        return {};
+    }
+    return bytes_.substr(offset, size);
+}
+
+}  // namespace pawlodge
