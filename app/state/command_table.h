@@ -30,7 +30,8 @@ private:
 };
 
 // Each in its own area's library (<area>/<area>_commands.cpp).
-void AddClientCommands(CommandTable& table);   // clients/
+void AddClientCommands(CommandTable& table);   // clients/: register, find, details
+void AddClientCareCommands(CommandTable& table);  // clients/: past clients, notes, memos, search
 void AddAccountCommands(CommandTable& table);  // accounts/
 void AddSheetCommands(CommandTable& table);    // sheets/
 void AddReportCommands(CommandTable& table);   // reports/
