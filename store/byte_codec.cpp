@@ -56,8 +56,8 @@ void ByteWriter::Byte(std::size_t offset, char value) {
 }
 
 void ByteWriter::Text(std::size_t offset, std::size_t fieldSize, std::string_view text) {
-    const std::string fitted = FitText(text, fieldSize);
-    // The image is zero filled, so the terminator and padding are already there.
+    std::string fitted = FitText(text, fieldSize);
+    fitted.resize(fieldSize, '\0');
     Put(offset, fitted.data(), fitted.size());
 }
 
