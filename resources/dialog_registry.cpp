@@ -1,6 +1,9 @@
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include "resources/dialogs.h"
+#include "ui/desk.h"
 #include "ui/dialog_template.h"
 
 namespace pawlodge {
@@ -37,6 +40,19 @@ const DialogTemplate* FindDialogTemplate(int id) {
     }();
     auto it = byId.find(id);
     return it == byId.end() ? nullptr : it->second;
+}
+
+}  // namespace pawlodge
+
+namespace pawlodge {
+
+int RunDialog(Desk& desk, int templateId, DialogLogic& logic) {
+    const DialogTemplate* dialog = FindDialogTemplate(templateId);
+    if (dialog == nullptr) {
+        // A missing template is a fault of the program itself, found by the template tests.
+        throw std::logic_error("no dialog template " + std::to_string(templateId));
+    }
+    return desk.RunDialog(*dialog, logic);
 }
 
 }  // namespace pawlodge

@@ -91,7 +91,7 @@ public:
     virtual void PumpMessages() = 0;
 };
 
-// Runs the dialog with this resource id (the template must exist).
+// Runs the dialog with this resource id (the template must exist; in resources/).
 int RunDialog(Desk& desk, int templateId, DialogLogic& logic);
 
 }  // namespace pawlodge
