@@ -1,1 +1,51 @@
-int main() { return 0; }
+// The PawLodge program: the application's logic in the Qt main window.
+#include <QApplication>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/clock.h"
+#include "ui/collator.h"
+#include "ui/disk_file_system.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_desk.h"
+#include "ui/qt/qt_printer.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/resource_paths.h"
+#include "ui/random.h"
+#include "ui/services.h"
+#include "ui/settings.h"
+
+int main(int argc, char** argv) {
+    using namespace pawlodge;
+    // The font substitutes must be known before the first font is looked up.
+    UseBundledFontConfig();
+    QApplication qt(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("PawLodge"));
+
+    Settings settings(DefaultSettingsPath());
+    DiskFileSystem files;
+    SystemClock clock;
+    Random random;
+    const auto collator = MakeNameCollator();
+    QtDesk desk;
+    QtPrinter printer(settings, files, clock, desk);
+    Services services{desk, printer, settings, files, clock, random, *collator};
+
+    const auto app = MakeApplication(services);
+    MainWindow window(*app, desk);
+    // The program's own arguments, without its name and Qt's options.
+    std::vector<std::string> args;
+    const QStringList given = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < given.size(); ++i) {
+        args.push_back(FromQt(given[i]));
+    }
+    // The frame exists: its set-up runs the start-up steps, which may end the program.
+    if (!app->Start(args) || app->Ended()) {
+        return 0;
+    }
+    window.SyncWithApplication();
+    window.show();
+    return QApplication::exec();
+}

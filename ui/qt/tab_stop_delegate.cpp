@@ -1,0 +1,86 @@
+#include "ui/qt/tab_stop_delegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <cmath>
+#include <utility>
+
+namespace pawlodge {
+
+namespace {
+
+constexpr int kDefaultTabUnits = 32;
+
+}  // namespace
+
+TabStopDelegate::TabStopDelegate(double unitWidth, QObject* parent)
+    : QStyledItemDelegate(parent), unitWidth_(unitWidth) {}
+
+void TabStopDelegate::SetStops(std::vector<int> stops) {
+    stops_ = std::move(stops);
+}
+
+int TabStopDelegate::NextStop(int offset) const {
+    auto pixels = [this](int units) { return static_cast<int>(std::lround(units * unitWidth_)); };
+    std::vector<int> stops;
+    for (int s : stops_) {
+        if (s > 0 && (stops.empty() || s > stops.back())) {
+            stops.push_back(s);
+        }
+    }
+    if (stops.size() <= 1) {
+        const int interval = pixels(stops.empty() ? kDefaultTabUnits : stops.front());
+        if (interval <= 0) {
+            return offset + 1;
+        }
+        return (offset / interval + 1) * interval;
+    }
+    for (int s : stops) {
+        if (pixels(s) > offset) {
+            return pixels(s);
+        }
+    }
+    const int interval = pixels(stops.back() - stops[stops.size() - 2]);
+    int next = pixels(stops.back());
+    while (next <= offset) {
+        next += interval;
+    }
+    return next;
+}
+
+void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString line = item.text;
+    item.text.clear();
+    // The row's background, selection and focus frame, without the text.
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    painter->save();
+    painter->setFont(item.font);
+    const bool selected = (option.state & QStyle::State_Selected) != 0;
+    painter->setPen(item.palette.color(
+        option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+        selected ? QPalette::HighlightedText : QPalette::Text));
+    const QFontMetrics metrics(item.font);
+    int offset = 0;
+    const QStringList fields = line.split(QLatin1Char('\t'));
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            offset = NextStop(offset);
+        }
+        const QRect cell(area.left() + offset, area.top(), area.width() - offset, area.height());
+        if (cell.width() <= 0) {
+            break;
+        }
+        painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fields[i]);
+        offset += metrics.horizontalAdvance(fields[i]);
+    }
+    painter->restore();
+}
+
+}  // namespace pawlodge

@@ -1,0 +1,267 @@
+#include "ui/qt/template_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "ui/qt/qt_text.h"
+#include "ui/qt/tab_stop_delegate.h"
+#include "ui/qt/text_entry.h"
+
+namespace pawlodge {
+
+namespace {
+
+// Labels longer than this wrap onto several lines instead of widening the dialog.
+constexpr int kWrapAtCharacters = 60;
+// Standard push-button width, in dialog units.
+constexpr int kButtonWidthUnits = 50;
+
+bool IsEntry(ControlKind kind) {
+    return kind == ControlKind::Edit || kind == ControlKind::Memo || kind == ControlKind::List;
+}
+
+}  // namespace
+
+DialogUnits DialogUnits::For(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const double letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    DialogUnits units;
+    units.x = letters / 52.0 / 4.0;
+    units.y = metrics.height() / 8.0;
+    return units;
+}
+
+QString LabelCaption(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;  // "&&" shows one '&'; "&x" shows x
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+TemplateDialog::TemplateDialog(const DialogTemplate& dialog, QWidget* parent)
+    : QDialog(parent), template_(dialog) {
+    setObjectName(QStringLiteral("dialog%1").arg(template_.id));
+    setWindowTitle(ToQt(template_.title));
+    setModal(true);
+    units_ = DialogUnits::For(font());
+    for (const ControlTemplate& control : template_.controls) {
+        QWidget* widget = MakeControl(control);
+        widget->setObjectName(QStringLiteral("ctl%1").arg(control.id));
+        widget->setEnabled(control.enabled);
+        // Like a dialog resource: hiding a control leaves its place empty.
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+        widgets_.emplace_back(&control, widget);
+        byId_.emplace(control.id, widget);
+    }
+    Arrange();
+    for (const auto& [control, widget] : widgets_) {
+        if (!control->visible) {
+            widget->hide();
+        }
+    }
+}
+
+QWidget* TemplateDialog::Control(int id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+QButtonGroup* TemplateDialog::RadioGroup(int group) const {
+    auto it = radioGroups_.find(group);
+    return it == radioGroups_.end() ? nullptr : it->second;
+}
+
+TabStopDelegate* TemplateDialog::TabStops(int listId) const {
+    auto it = tabStops_.find(listId);
+    return it == tabStops_.end() ? nullptr : it->second;
+}
+
+void TemplateDialog::reject() {
+    if (onCancel) {
+        onCancel();
+    } else {
+        QDialog::reject();
+    }
+}
+
+QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {
+    const QString text = ToQt(control.text);
+    const QFontMetrics metrics(font());
+    auto units = [this](int dialogUnits) {
+        return static_cast<int>(std::lround(dialogUnits * units_.x));
+    };
+    switch (control.kind) {
+        case ControlKind::Label: {
+            auto* label = new QLabel(this);
+            label->setTextFormat(Qt::PlainText);
+            label->setProperty("windowsText", text);
+            label->setText(LabelCaption(text));
+            const bool longText =
+                std::ranges::any_of(text.split(QLatin1Char('\n')),
+                                    [](const QString& l) { return l.size() > kWrapAtCharacters; });
+            if (longText) {
+                label->setWordWrap(true);
+                label->setMinimumWidth(metrics.averageCharWidth() * kWrapAtCharacters);
+            }
+            if (control.width > 0) {
+                label->setMinimumWidth(units(control.width));
+            }
+            return label;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(this);
+            edit->setValidator(new EntryValidator(edit, control.limit));
+            edit->setReadOnly(control.readOnly);
+            const int characters = control.limit > 0 ? std::clamp(control.limit, 4, 40) : 24;
+            const int natural = metrics.averageCharWidth() * (characters + 1) + 12;
+            edit->setMinimumWidth(control.width > 0 ? units(control.width) : natural);
+            if (control.width == 0 && control.limit > 0 && control.limit <= 12) {
+                edit->setMaximumWidth(natural);
+            }
+            return edit;
+        }
+        case ControlKind::Memo: {
+            auto* memo = new MemoEdit(control.limit, this);
+            memo->setReadOnly(control.readOnly);
+            memo->setMinimumWidth(control.width > 0 ? units(control.width) : units(180));
+            const int lines = std::max(3, control.rowSpan + 1);
+            memo->setMinimumHeight(metrics.lineSpacing() * lines + 2 * memo->frameWidth() + 8);
+            return memo;
+        }
+        case ControlKind::Button: {
+            auto* button = new QPushButton(text, this);
+            button->setAutoDefault(true);
+            button->setDefault(control.id == 1);
+            const int width = units(control.width > 0 ? control.width : kButtonWidthUnits);
+            button->setMinimumWidth(std::max(width, button->sizeHint().width()));
+            return button;
+        }
+        case ControlKind::Check:
+            return new QCheckBox(text, this);
+        case ControlKind::Radio: {
+            auto* radio = new QRadioButton(text, this);
+            radio->setAutoExclusive(false);
+            QButtonGroup*& group = radioGroups_[control.group];
+            if (group == nullptr) {
+                group = new QButtonGroup(this);
+                group->setExclusive(true);
+            }
+            group->addButton(radio, control.id);
+            return radio;
+        }
+        case ControlKind::List: {
+            auto* list = new QListWidget(this);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setUniformItemSizes(true);
+            auto* delegate = new TabStopDelegate(units_.x, list);
+            delegate->SetStops(control.tabStops);
+            list->setItemDelegate(delegate);
+            tabStops_.emplace(control.id, delegate);
+            int width = units(120);
+            if (!control.tabStops.empty()) {
+                width = std::max(width, units(control.tabStops.back() + 60));
+            }
+            list->setMinimumWidth(control.width > 0 ? units(control.width) : width);
+            const int lines = std::max(4, control.rowSpan * 2);
+            list->setMinimumHeight(metrics.lineSpacing() * lines + 2 * list->frameWidth() + 4);
+            return list;
+        }
+    }
+    return new QWidget(this);
+}
+
+void TemplateDialog::Arrange() {
+    // Rows that hold only buttons become a button row under the controls above.
+    std::set<int> rowsWithOthers;
+    for (const auto& [control, widget] : widgets_) {
+        if (control->kind != ControlKind::Button) {
+            for (int r = control->row; r < control->row + std::max(1, control->rowSpan); ++r) {
+                rowsWithOthers.insert(r);
+            }
+        }
+    }
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    grid->setContentsMargins(12, 12, 12, 12);
+
+    std::map<int, std::vector<std::pair<int, QWidget*>>> buttonRows;
+    for (const auto& [control, widget] : widgets_) {
+        const int rowSpan = std::max(1, control->rowSpan);
+        const int columnSpan = std::max(1, control->columnSpan);
+        if (control->kind == ControlKind::Button && !rowsWithOthers.contains(control->row)) {
+            buttonRows[control->row].emplace_back(control->column, widget);
+            continue;
+        }
+        Qt::Alignment alignment;
+        switch (control->kind) {
+            case ControlKind::Button:
+            case ControlKind::Check:
+            case ControlKind::Radio:
+                alignment = Qt::AlignLeft | Qt::AlignVCenter;
+                break;
+            case ControlKind::Edit:
+                if (widget->maximumWidth() < QWIDGETSIZE_MAX) {
+                    alignment = Qt::AlignLeft | Qt::AlignVCenter;
+                }
+                break;
+            default:
+                break;
+        }
+        grid->addWidget(widget, control->row, control->column, rowSpan, columnSpan, alignment);
+    }
+    for (auto& [row, buttons] : buttonRows) {
+        std::stable_sort(buttons.begin(), buttons.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        auto* line = new QHBoxLayout;
+        line->setSpacing(8);
+        line->addStretch(1);
+        for (const auto& [column, button] : buttons) {
+            line->addWidget(button);
+        }
+        // A little air between the controls and the buttons under them.
+        if (!rowsWithOthers.empty() && row > *rowsWithOthers.rbegin()) {
+            line->setContentsMargins(0, 6, 0, 0);
+        }
+        grid->addLayout(line, row, 0, 1, -1);
+    }
+
+    // A label with an entry control on its right names that control: its
+    // mnemonic moves the focus there.
+    for (const auto& [control, widget] : widgets_) {
+        if (control->kind != ControlKind::Label) {
+            continue;
+        }
+        for (const auto& [other, otherWidget] : widgets_) {
+            if (IsEntry(other->kind) && other->row == control->row &&
+                other->column == control->column + std::max(1, control->columnSpan)) {
+                auto* label = static_cast<QLabel*>(widget);
+                label->setText(label->property("windowsText").toString());
+                label->setBuddy(otherWidget);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace pawlodge

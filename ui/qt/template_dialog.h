@@ -1,0 +1,61 @@
+#pragma once
+// A modal dialog built from a dialog template: one widget per control (object
+// name "ctl<ID>"), laid out on the template's grid. The dialog only builds and
+// shows; QtDesk connects it to the dialog's logic.
+
+#include <QDialog>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "ui/dialog_template.h"
+
+class QButtonGroup;
+class QGridLayout;
+
+namespace pawlodge {
+
+class TabStopDelegate;
+
+// Pixels of one dialog unit for a font: a quarter of the average width of
+// the letters across, an eighth of the line height down.
+struct DialogUnits {
+    double x = 1.5;
+    double y = 1.625;
+    static DialogUnits For(const QFont& font);
+};
+
+class TemplateDialog : public QDialog {
+    Q_OBJECT
+  public:
+    TemplateDialog(const DialogTemplate& dialog, QWidget* parent);
+
+    const DialogTemplate& Template() const { return template_; }
+    // The widget of control `id` (the first, when several share the id); nullptr if none.
+    QWidget* Control(int id) const;
+    const ControlTemplate* ControlOf(int id) const { return template_.Find(id); }
+    QButtonGroup* RadioGroup(int group) const;
+    TabStopDelegate* TabStops(int listId) const;
+    const DialogUnits& Units() const { return units_; }
+
+    // The close box and Escape: the logic decides whether the dialog ends.
+    std::function<void()> onCancel;
+    void reject() override;
+
+  private:
+    QWidget* MakeControl(const ControlTemplate& control);
+    void Arrange();
+
+    DialogTemplate template_;
+    DialogUnits units_;
+    std::vector<std::pair<const ControlTemplate*, QWidget*>> widgets_;
+    std::map<int, QWidget*> byId_;
+    std::map<int, QButtonGroup*> radioGroups_;
+    std::map<int, TabStopDelegate*> tabStops_;
+};
+
+// The caption a label shows for its text: Windows static texts turn "&x" into
+// an underlined x and "&&" into "&"; a label has no keyboard focus to go to.
+QString LabelCaption(const QString& text);
+
+}  // namespace pawlodge
