@@ -1,4 +1,4 @@
-// The byte layouts of the departed-cat file (".XC2") and the older special
+// The byte layouts of the departed-cat file (".XC2") and the earlier
 // notes (".XCT"), their codecs and their files.
 
 #include "store/departed_cats.h"

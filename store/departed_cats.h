@@ -1,6 +1,6 @@
 #pragma once
 // A client's departed cats (stem + ".XC2": DepartedCatFile, 3774 bytes) and
-// older special notes on cats (stem + ".XCT": CatNoteRecord of 292 bytes each,
+// earlier notes on cats (stem + ".XCT": CatNoteRecord of 292 bytes each,
 // read only).
 
 #include <array>
@@ -57,7 +57,7 @@ struct DepartedCatFile {
     friend bool operator==(const DepartedCatFile&, const DepartedCatFile&) = default;
 };
 
-// One record of the older special notes.
+// One record of the earlier cat notes.
 struct CatNoteRecord {
     static constexpr std::size_t kSize = 292;
     static constexpr std::size_t kColourSize = 25;

@@ -1,4 +1,4 @@
-// The departed-cat file and the older special notes.
+// The departed-cat file and the earlier cat notes.
 
 #include <gtest/gtest.h>
 
