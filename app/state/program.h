@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/state/command_line.h"
 #include "app/state/reporting_file_system.h"
@@ -14,11 +15,26 @@
 #include "store/client_index.h"
 #include "store/client_record.h"
 #include "store/data_folder.h"
+#include "store/dates.h"
 #include "store/establishment.h"
 #include "store/rate_table.h"
 #include "ui/services.h"
 
 namespace pawlodge {
+
+// One client a name search found: its index entry's surname and stem and its
+// index slot (1..count).
+struct MatchRow {
+    std::string surname;
+    std::string stem;
+    int position = 0;
+};
+
+// The clients a name search found, in the order found (PickClient).
+struct MatchTable {
+    static constexpr int kRows = 12;
+    std::vector<MatchRow> rows;  // at most kRows
+};
 
 struct Program {
     explicit Program(Services& s) : services(s), files(s.files, s.desk) {}
@@ -48,6 +64,10 @@ struct Program {
     int currentIndexPosition = 0;
     bool diagnosticsSwitch = false;
     int taskCode = 0;
+    MatchTable matchTable;
+    bool newRegistration = false;  // a New Client form is open
+    // The values of the last arrival and departure dates checked.
+    PendingDates pendingDates;
 
     // The stay being handled and the accounts.
     CurrentStay currentStay;
