@@ -51,6 +51,11 @@ struct Program {
     int currentYear = 0;
     bool ended = false;  // start-up or a command ended the program
 
+    // Change of data set: the folder text last chosen and the folder last
+    // browsed to, kept for the rest of the run.
+    std::string lastChosenFolder;
+    std::string lastBrowsedFolder;
+
     // Main screen and settings toggles.
     bool digitalClock = false;
     bool pictureNoteIndicator = true;
@@ -80,6 +85,8 @@ struct Program {
     EstablishmentExtra establishmentExtra;
     EuroRate euroRate;
     bool standardExtraCharged = false;
+    float currentStandardExtraAmount = 0.0f;  // the standard extra charged on this account
+    bool insertAccountNames = false;          // "Insert Vere' Names" at the last OK
     int managerTextSize = 2;
 
     // Printing: page, print-dialog mode, colour choices.

@@ -1,0 +1,87 @@
+#include "app/start_up.h"
+
+#include <string>
+
+#include "app/data_folder_lock.h"
+#include "app/directory_setup.h"
+#include "app/folder_entry.h"
+#include "app/picture_rotation.h"
+#include "app/shell_messages.h"
+#include "app/shell_settings.h"
+#include "app/state/program.h"
+
+namespace pawlodge {
+
+namespace {
+
+void End(Program& program, std::string_view text, std::string_view caption) {
+    program.Message(text, caption);
+    program.ended = true;
+}
+
+// The index is read, checked and put in order; nothing is written before the
+// checks have passed, except the new empty index of a folder that had none.
+bool OpenClientIndex(Program& program) {
+    ClientIndexLoad load = LoadClientIndex(program.files, program.dataDirectory);
+    if (load.status == ReadStatus::Failed) {
+        // Saving now would put an empty index over every client of the data set.
+        End(program, IndexNotReadableText(program.DataFile(kClientIndexFileName)),
+            kIndexNotReadableCaption);
+        return false;
+    }
+    program.clientIndex = std::move(load.index);
+    program.printing.printDialogMode = program.clientIndex.printDialogOption;
+    if (!IsCompatibleFormatStamp(program.clientIndex.formatStamp)) {
+        End(program, kDataNotCompatibleText, kDataNotCompatibleCaption);
+        return false;
+    }
+    RemoveStaleTemporaries(program.dataDirectory);
+    SortAndSaveClientIndex(program.files, program.dataDirectory, program.clientIndex,
+                           program.collator());
+    return true;
+}
+
+}  // namespace
+
+bool IsCompatibleFormatStamp(std::int32_t formatStamp) {
+    return formatStamp == 0 || formatStamp == kCurrentFormatStamp;
+}
+
+std::tm LocalTimeOf(std::int64_t time) {
+    const auto t = static_cast<std::time_t>(time);
+    std::tm local{};
+    ::localtime_r(&t, &local);
+    return local;
+}
+
+bool RunStartUpSequence(Program& program, std::string_view currentDir, DataFolderLock& lock) {
+    Settings& settings = program.settings();
+    const bool setUp = currentDir.empty() || program.options.forceDirectorySetup;
+    const std::string dataDirectory = WithTrailingSeparator(currentDir);
+
+    // Before anything is written: a second program on the same data set would
+    // overwrite the first one's changes with its own old copies.
+    if (!setUp && lock.Acquire(dataDirectory) == LockStatus::HeldElsewhere) {
+        End(program, AlreadyRunningText(dataDirectory), kAlreadyRunningCaption);
+        return false;
+    }
+
+    settings.Set(kProgDirKey, WorkingFolder());
+    const std::tm now = LocalTimeOf(program.Now());
+    program.picture = RotatePictureAtStartUp(settings, now);
+    program.currentYear = now.tm_year + 1900;
+
+    if (setUp) {
+        RunDirectorySetup(program);
+        return false;
+    }
+    program.dataDirectory = dataDirectory;
+
+    program.digitalClock = IsDigitalClockSetting(settings.Get(kClockTypeKey));
+    program.pictureNoteIndicator = IsIndicatorShownSetting(settings.Get(kPictureNotesKey));
+    program.backupReminders = AreRemindersOnSetting(settings.Get(kReminderKey));
+
+    return OpenClientIndex(program);
+}
+
+}  // namespace pawlodge
