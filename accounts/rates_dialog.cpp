@@ -1,0 +1,103 @@
+#include "accounts/rates_dialog.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "accounts/account_dialog_ids.h"
+#include "accounts/local_time_text.h"
+#include "app/state/program.h"
+#include "help/help_dialogs.h"
+#include "store/text_helpers.h"
+
+namespace pawlodge {
+
+namespace {
+
+using namespace rates_dialog;
+
+// In the order of `currency` 0..3.
+constexpr std::array<int, 4> kCurrencyRadios = {kEuros, kDollars, kSterling, kOther};
+
+std::string Money(float value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+class RatesDialog : public DialogLogic {
+  public:
+    explicit RatesDialog(Program& program) : program_(program) {}
+
+    void Open(Form& form) override {
+        form.SetText(kNowLine, "Today: " + TimeAndDateText(program_.Now()));
+        RateTable& rates = program_.rates;
+        const Loaded<RateTable> loaded = LoadRateTable(program_.files, program_.dataDirectory);
+        if (loaded.ok()) {
+            rates = loaded.record;
+        }
+        form.SetText(kChangedLine, "'Previous' set: at " + TimeOnDateText(rates.ratesChangedAt));
+        for (int i = 0; i < RateTable::kRates; ++i) {
+            form.SetText(PresentRate(i), Money(rates.presentRates[i]));
+            form.SetText(PreviousRate(i), Money(rates.previousRates[i]));
+        }
+        if (rates.currency >= 0 && rates.currency < static_cast<int>(kCurrencyRadios.size())) {
+            form.SetTicked(kCurrencyRadios[rates.currency], true);
+        }
+        form.SetTicked(kUpdateNo, true);
+        form.SetTicked(rates.chargePerDay == 1 ? kPerDay : kPerNight, true);
+    }
+
+    void Press(Form& form, int id) override {
+        if (id == kIdOk) {
+            Save(form);
+            form.Close(kIdOk);
+        } else if (id == kIdCancel) {
+            form.Close(kIdCancel);
+        } else if (id == kIdHelp) {
+            ShowHelp(program_.desk(), kHelpRates);
+        }
+    }
+
+  private:
+    // The order of these steps matters: "Yes" keeps the rates held before the
+    // dialog as the previous ones, and the first save of a data set gives
+    // previous rates equal to the new present ones.
+    void Save(Form& form) {
+        RateTable& rates = program_.rates;
+        const auto now = static_cast<std::int32_t>(program_.Now());
+        const bool newRatePeriod = form.IsTicked(kUpdateYes);
+        if (newRatePeriod) {
+            rates.ratesChangedAt = now;
+        }
+        rates.chargePerDay = form.IsTicked(kPerDay) ? 1 : 0;
+        if (newRatePeriod) {
+            rates.previousRates = rates.presentRates;
+        }
+        for (int i = 0; i < RateTable::kRates; ++i) {
+            const std::string typed = form.Text(PresentRate(i)).substr(0, kRateReadLimit);
+            rates.presentRates[i] = static_cast<float>(TextToDecimal(typed));
+        }
+        if (rates.previousRates[0] == 0.0f) {
+            rates.previousRates = rates.presentRates;
+        }
+        for (std::size_t c = 0; c < kCurrencyRadios.size(); ++c) {
+            if (form.IsTicked(kCurrencyRadios[c])) {
+                rates.currency = static_cast<std::int32_t>(c);
+                break;
+            }
+        }
+        SaveRateTable(program_.files, program_.dataDirectory, rates);
+    }
+
+    Program& program_;
+};
+
+}  // namespace
+
+int RunRatesDialog(Program& program) {
+    RatesDialog logic(program);
+    return RunDialog(program.desk(), kId, logic);
+}
+
+}  // namespace pawlodge
