@@ -50,6 +50,7 @@ std::optional<long long> WholeNumber(std::string_view text, long long least, lon
     return value;
 }
 
+#if defined(PAWLODGE_ROBOT_PDF)
 // "NNN <title>.pdf": the title as UTF-8, without what a file name cannot hold.
 std::string PdfName(const std::string& title, int number) {
     std::string name = std::to_string(number);
@@ -65,6 +66,7 @@ std::string PdfName(const std::string& title, int number) {
     }
     return name + " " + safe + ".pdf";
 }
+#endif
 
 }  // namespace
 
