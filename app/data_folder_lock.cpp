@@ -11,10 +11,10 @@
 
 namespace pawlodge {
 
-LockStatus DataFolderLock::Acquire(std::string_view dataDirectory) {
+LockStatus DataFolderLock::Acquire(std::string_view dataDirectory, bool create) {
     Release();
     const std::string path = DataPath(dataDirectory, kDataFolderLockName);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
     if (fd < 0) {
         return LockStatus::Unavailable;
     }

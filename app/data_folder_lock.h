@@ -25,8 +25,9 @@ class DataFolderLock {
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     // Takes the lock of the folder (a DataDirectory text, ending with the
-    // separator). Creating the lock file is the only thing it may write.
-    LockStatus Acquire(std::string_view dataDirectory);
+    // separator). With `create` the lock file is made when it is missing (the
+    // only thing this may write); without, a missing file gives Unavailable.
+    LockStatus Acquire(std::string_view dataDirectory, bool create = true);
     void Release();
     bool Held() const { return fd_ >= 0; }
 

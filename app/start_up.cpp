@@ -21,7 +21,7 @@ void End(Program& program, std::string_view text, std::string_view caption) {
 
 // The index is read, checked and put in order; nothing is written before the
 // checks have passed, except the new empty index of a folder that had none.
-bool OpenClientIndex(Program& program) {
+bool OpenClientIndex(Program& program, DataFolderLock& lock) {
     ClientIndexLoad load = LoadClientIndex(program.files, program.dataDirectory);
     if (load.status == ReadStatus::Failed) {
         // Saving now would put an empty index over every client of the data set.
@@ -33,6 +33,12 @@ bool OpenClientIndex(Program& program) {
     program.printing.printDialogMode = program.clientIndex.printDialogOption;
     if (!IsCompatibleFormatStamp(program.clientIndex.formatStamp)) {
         End(program, kDataNotCompatibleText, kDataNotCompatibleCaption);
+        return false;
+    }
+    // A folder used for the first time gets its lock file only now, so a
+    // refused folder is left exactly as it was.
+    if (!lock.Held() && lock.Acquire(program.dataDirectory) == LockStatus::HeldElsewhere) {
+        End(program, AlreadyRunningText(program.dataDirectory), kAlreadyRunningCaption);
         return false;
     }
     RemoveStaleTemporaries(program.dataDirectory);
@@ -61,7 +67,7 @@ bool RunStartUpSequence(Program& program, std::string_view currentDir, DataFolde
 
     // Before anything is written: a second program on the same data set would
     // overwrite the first one's changes with its own old copies.
-    if (!setUp && lock.Acquire(dataDirectory) == LockStatus::HeldElsewhere) {
+    if (!setUp && lock.Acquire(dataDirectory, false) == LockStatus::HeldElsewhere) {
         End(program, AlreadyRunningText(dataDirectory), kAlreadyRunningCaption);
         return false;
     }
@@ -81,7 +87,7 @@ bool RunStartUpSequence(Program& program, std::string_view currentDir, DataFolde
     program.pictureNoteIndicator = IsIndicatorShownSetting(settings.Get(kPictureNotesKey));
     program.backupReminders = AreRemindersOnSetting(settings.Get(kReminderKey));
 
-    return OpenClientIndex(program);
+    return OpenClientIndex(program, lock);
 }
 
 }  // namespace pawlodge
