@@ -316,6 +316,19 @@ std::vector<std::string> DiskFileSystem::ListFiles(const std::string& folder,
     return names;
 }
 
+std::vector<std::string> DiskFileSystem::ListFolders(const std::string& folder) const {
+    std::vector<std::string> names;
+    ForEachEntry(folder.empty() ? std::string(".") : folder, [&](int dirFd, const char* entry) {
+        // Not through a symbolic link: a folder listed here lies inside `folder`.
+        struct stat info {};
+        if (::fstatat(dirFd, entry, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode)) {
+            names.emplace_back(entry);
+        }
+    });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::optional<std::uint64_t> DiskFileSystem::FreeSpace(const std::string& folder) const {
     struct statvfs info {};
     if (::statvfs(folder.c_str(), &info) != 0) {

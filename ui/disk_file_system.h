@@ -28,6 +28,7 @@ class DiskFileSystem : public FileSystem {
     std::vector<std::string> ListFiles(const std::string& folder,
                                        const std::string& pattern) const override;
     std::optional<std::uint64_t> FreeSpace(const std::string& folder) const override;
+    std::vector<std::string> ListFolders(const std::string& folder) const override;
 
     // Deletes the temporaries an interrupted atomic write left in `folder`
     // (those of processes still running are kept). Returns how many went.

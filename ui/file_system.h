@@ -43,6 +43,11 @@ public:
     virtual std::vector<std::string> ListFiles(const std::string& folder,
                                                const std::string& pattern) const = 0;
     virtual std::optional<std::uint64_t> FreeSpace(const std::string& folder) const = 0;
+    // Names of the folders directly inside `folder` (without "." and ".."),
+    // sorted. A file system without folders of its own lists none.
+    virtual std::vector<std::string> ListFolders(const std::string& /*folder*/) const {
+        return {};
+    }
 };
 
 }  // namespace pawlodge

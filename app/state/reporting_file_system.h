@@ -31,6 +31,9 @@ public:
     std::optional<std::uint64_t> FreeSpace(const std::string& folder) const override {
         return inner_.FreeSpace(folder);
     }
+    std::vector<std::string> ListFolders(const std::string& folder) const override {
+        return inner_.ListFolders(folder);
+    }
 
     // Copies made by backup and restore report their own failures.
     FileSystem& Unreported() { return inner_; }

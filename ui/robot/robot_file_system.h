@@ -36,6 +36,9 @@ class RobotFileSystem : public FileSystem {
         return inner_.ListFiles(folder, pattern);
     }
     std::optional<std::uint64_t> FreeSpace(const std::string& folder) const override;
+    std::vector<std::string> ListFolders(const std::string& folder) const override {
+        return inner_.ListFolders(folder);
+    }
 
   private:
     FileSystem& inner_;
