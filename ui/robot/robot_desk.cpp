@@ -105,12 +105,6 @@ int RobotDesk::RunDialog(const DialogTemplate& dialog, DialogLogic& logic) {
         return kIdCancel;
     }
     RobotForm form(dialog, [&session](const std::string& fault) { session.Fault(fault); });
-    session.Dialogs().push_back(&form);
-    struct Pop {
-        std::vector<RobotForm*>& dialogs;
-        ~Pop() { dialogs.pop_back(); }
-    } pop{session.Dialogs()};
-
     logic.Open(form);
     if (session.Quiet()) {
         return kIdCancel;

@@ -69,7 +69,6 @@ class Session {
     const RobotOptions& Options() const { return options_; }
     int Dpi() const { return options_.dpi; }
     RobotResult& Result() { return result_; }
-    std::vector<RobotForm*>& Dialogs() { return dialogs_; }
 
   private:
     // Keeps a failure and tells it on the error stream.
@@ -114,7 +113,6 @@ class Session {
     std::unique_ptr<Services> services_;
     std::unique_ptr<Application> app_;
 
-    std::vector<RobotForm*> dialogs_;
     std::set<std::string> watched_;  // paths of `expect file ... unchanged`
     std::map<std::string, std::optional<std::string>> remembered_;
     int currentLine_ = 0;
