@@ -15,11 +15,13 @@ remember "${WORK}/other/fidex.CTL"
 folder "${WORK}/empty"
 
 start
-# Cancel, then Help: nothing changes.
+# Nothing typed, then Help, then Cancel: nothing changes.
 command 11842
 dialog 30
   expect title "Change Data Source"
   expect 102 ""
+  press 1
+  message "Please enter the full address of the Directory (folder) first." "Change Data Source"
   press 9
   dialog "Change Data Source Help"
     press 2
