@@ -14,19 +14,6 @@
 
 namespace pawlodge {
 
-namespace {
-
-// The program keeps memo texts with CR LF line breaks; the widget with LF.
-QString MemoToQt(std::string_view text) {
-    return ToQt(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
-std::string MemoFromQt(QString text) {
-    return FromQt(text.replace(QLatin1Char('\n'), QLatin1String("\r\n")));
-}
-
-}  // namespace
-
 int QtForm::TemplateId() const {
     return dialog_.Template().id;
 }
@@ -37,18 +24,15 @@ std::string QtForm::Text(int id) const {
         return FromQt(edit->text());
     }
     if (auto* memo = qobject_cast<MemoEdit*>(widget)) {
-        return MemoFromQt(memo->toPlainText());
-    }
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return FromQt(label->property("windowsText").toString());
+        return MultiLineFromQt(memo->toPlainText());
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         return FromQt(button->text());
     }
-    if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        // A list box's own text is that of its selected line.
-        QListWidgetItem* item = list->currentItem();
-        return item != nullptr && item->isSelected() ? FromQt(item->text()) : std::string();
+    if (widget != nullptr) {
+        // Labels and list boxes: the window text as the program gave it (a
+        // label shows it with its '&' marks turned into underlines).
+        return FromQt(widget->property("windowsText").toString());
     }
     return {};
 }
@@ -58,13 +42,15 @@ void QtForm::SetText(int id, std::string_view text) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(ToQt(text));
     } else if (auto* memo = qobject_cast<MemoEdit*>(widget)) {
-        memo->setPlainText(MemoToQt(text));
+        memo->setPlainText(MultiLineToQt(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         const QString caption = ToQt(text);
         label->setProperty("windowsText", caption);
         label->setText(label->buddy() != nullptr ? caption : LabelCaption(caption));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(ToQt(text));
+    } else if (widget != nullptr) {
+        widget->setProperty("windowsText", ToQt(text));
     }
 }
 

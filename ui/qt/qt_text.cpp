@@ -17,6 +17,14 @@ std::string FromQt(const QString& text) {
     return out;
 }
 
+QString MultiLineToQt(std::string_view cp1252) {
+    return ToQt(cp1252).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+std::string MultiLineFromQt(QString text) {
+    return FromQt(text.replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+}
+
 bool FitsCp1252(const QString& text) {
     for (char32_t codePoint : text.toUcs4()) {
         if (!CanHoldInCp1252(codePoint)) {

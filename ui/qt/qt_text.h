@@ -13,6 +13,10 @@ QString ToQt(std::string_view cp1252);
 // such characters, so a person's typing never reaches this.
 std::string FromQt(const QString& text);
 
+// Multi-line texts: the program keeps CR LF line breaks, Qt's boxes LF.
+QString MultiLineToQt(std::string_view cp1252);
+std::string MultiLineFromQt(QString text);
+
 // True when every character of `text` has a Windows-1252 byte.
 bool FitsCp1252(const QString& text);
 

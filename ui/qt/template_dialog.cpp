@@ -26,6 +26,7 @@ namespace {
 constexpr int kWrapAtCharacters = 60;
 // Standard push-button width, in dialog units.
 constexpr int kButtonWidthUnits = 50;
+constexpr int kRowSpacing = 6;
 
 bool IsEntry(ControlKind kind) {
     return kind == ControlKind::Edit || kind == ControlKind::Memo || kind == ControlKind::List;
@@ -103,6 +104,13 @@ void TemplateDialog::reject() {
     }
 }
 
+int TemplateDialog::SpannedHeight(int rowSpan) const {
+    // A grid row is as tall as a one-line edit; a box over several rows fills them.
+    const int row = QLineEdit().sizeHint().height();
+    const int rows = std::max(2, rowSpan);
+    return rows * row + (rows - 1) * kRowSpacing;
+}
+
 QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {
     const QString text = ToQt(control.text);
     const QFontMetrics metrics(font());
@@ -131,6 +139,7 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {
             auto* edit = new QLineEdit(this);
             edit->setValidator(new EntryValidator(edit, control.limit));
             edit->setReadOnly(control.readOnly);
+            edit->setText(text);
             const int characters = control.limit > 0 ? std::clamp(control.limit, 4, 40) : 24;
             const int natural = metrics.averageCharWidth() * (characters + 1) + 12;
             edit->setMinimumWidth(control.width > 0 ? units(control.width) : natural);
@@ -142,9 +151,9 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {
         case ControlKind::Memo: {
             auto* memo = new MemoEdit(control.limit, this);
             memo->setReadOnly(control.readOnly);
+            memo->setPlainText(MultiLineToQt(control.text));
             memo->setMinimumWidth(control.width > 0 ? units(control.width) : units(180));
-            const int lines = std::max(3, control.rowSpan + 1);
-            memo->setMinimumHeight(metrics.lineSpacing() * lines + 2 * memo->frameWidth() + 8);
+            memo->setFixedHeight(SpannedHeight(control.rowSpan));
             return memo;
         }
         case ControlKind::Button: {
@@ -170,6 +179,7 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {
         }
         case ControlKind::List: {
             auto* list = new QListWidget(this);
+            list->setProperty("windowsText", text);
             list->setSelectionMode(QAbstractItemView::SingleSelection);
             list->setUniformItemSizes(true);
             auto* delegate = new TabStopDelegate(units_.x, list);
@@ -181,8 +191,7 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {
                 width = std::max(width, units(control.tabStops.back() + 60));
             }
             list->setMinimumWidth(control.width > 0 ? units(control.width) : width);
-            const int lines = std::max(4, control.rowSpan * 2);
-            list->setMinimumHeight(metrics.lineSpacing() * lines + 2 * list->frameWidth() + 4);
+            list->setFixedHeight(SpannedHeight(control.rowSpan));
             return list;
         }
     }
@@ -202,7 +211,7 @@ void TemplateDialog::Arrange() {
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(6);
+    grid->setVerticalSpacing(kRowSpacing);
     grid->setContentsMargins(12, 12, 12, 12);
 
     std::map<int, std::vector<std::pair<int, QWidget*>>> buttonRows;

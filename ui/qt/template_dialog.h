@@ -44,6 +44,7 @@ class TemplateDialog : public QDialog {
 
   private:
     QWidget* MakeControl(const ControlTemplate& control);
+    int SpannedHeight(int rowSpan) const;
     void Arrange();
 
     DialogTemplate template_;

@@ -12,10 +12,13 @@
 namespace pawlodge {
 
 EntryValidator::EntryValidator(QLineEdit* edit, int limit)
-    : QValidator(edit), edit_(edit), limit_(limit) {}
+    : QValidator(edit), limit_(limit), lastLength_(static_cast<int>(edit->text().size())) {
+    connect(edit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { lastLength_ = static_cast<int>(text.size()); });
+}
 
 QValidator::State EntryValidator::validate(QString& input, int& /*pos*/) const {
-    const bool grows = input.size() > edit_->text().size();
+    const bool grows = input.size() > lastLength_;
     if (!FitsCp1252(input) || (limit_ > 0 && grows && input.size() > limit_)) {
         QApplication::beep();
         return Invalid;

@@ -18,8 +18,10 @@ class EntryValidator : public QValidator {
     State validate(QString& input, int& pos) const override;
 
   private:
-    QLineEdit* edit_;
     int limit_;
+    // The length of the text as it last stood in the box; the box already
+    // holds the new text while it is being validated.
+    int lastLength_ = 0;
 };
 
 // A multi-line edit whose text counts each line break as two characters (the

@@ -1,0 +1,211 @@
+// Every dialog template of the program builds into widgets with its ids,
+// texts, limits and states; each is photographed for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <map>
+#include <set>
+#include <string>
+
+#include "qt_test_support.h"
+#include "sample_dialogs.h"
+#include "ui/desk.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/template_dialog.h"
+#include "ui/qt/text_entry.h"
+
+namespace pawlodge {
+namespace {
+
+std::string Describe(const DialogTemplate& d, const ControlTemplate& c) {
+    return "dialog " + std::to_string(d.id) + " control " + std::to_string(c.id);
+}
+
+// Types one more character than the control takes and reads back what stayed.
+qsizetype TypedLength(QWidget* widget, int limit) {
+    const QString typed(limit + 1, QLatin1Char('x'));
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        return edit->text().size();
+    }
+    auto* memo = static_cast<MemoEdit*>(widget);
+    memo->clear();
+    QTest::keyClicks(memo, typed);
+    return memo->toPlainText().size();
+}
+
+void CheckControls(const DialogTemplate& layout) {
+    TemplateDialog dialog(layout, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), ToQt(layout.title)) << layout.id;
+    // Several controls may share an id (the fixed texts often do): the n-th
+    // control of an id is the n-th widget of that name.
+    std::map<int, int> seen;
+    for (const ControlTemplate& c : layout.controls) {
+        const std::string what = Describe(layout, c);
+        const QList<QWidget*> named = dialog.findChildren<QWidget*>(
+            QStringLiteral("ctl%1").arg(c.id), Qt::FindDirectChildrenOnly);
+        const int n = seen[c.id]++;
+        ASSERT_LT(n, named.size()) << what;
+        QWidget* widget = named[n];
+        EXPECT_EQ(!widget->isHidden(), c.visible) << what;
+        EXPECT_EQ(widget->isEnabled(), c.enabled) << what;
+        const QString text = ToQt(c.text);
+        switch (c.kind) {
+            case ControlKind::Label: {
+                auto* label = qobject_cast<QLabel*>(widget);
+                ASSERT_NE(label, nullptr) << what;
+                EXPECT_EQ(label->property("windowsText").toString(), text) << what;
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << what;
+                break;
+            }
+            case ControlKind::Edit:
+            case ControlKind::Memo: {
+                const bool memo = c.kind == ControlKind::Memo;
+                ASSERT_TRUE(memo ? qobject_cast<MemoEdit*>(widget) != nullptr
+                                 : qobject_cast<QLineEdit*>(widget) != nullptr)
+                    << what;
+                if (memo) {
+                    auto* box = static_cast<MemoEdit*>(widget);
+                    EXPECT_EQ(box->isReadOnly(), c.readOnly) << what;
+                    EXPECT_EQ(MultiLineFromQt(box->toPlainText()), c.text) << what;
+                } else {
+                    auto* box = static_cast<QLineEdit*>(widget);
+                    EXPECT_EQ(box->isReadOnly(), c.readOnly) << what;
+                    EXPECT_EQ(box->text(), text) << what;
+                }
+                if (c.limit > 0 && !c.readOnly && c.enabled) {
+                    EXPECT_EQ(TypedLength(widget, c.limit), c.limit) << what;
+                }
+                break;
+            }
+            case ControlKind::Button:
+            case ControlKind::Check:
+            case ControlKind::Radio: {
+                auto* button = qobject_cast<QAbstractButton*>(widget);
+                ASSERT_NE(button, nullptr) << what;
+                EXPECT_EQ(button->text(), text) << what;
+                if (c.kind == ControlKind::Button) {
+                    EXPECT_NE(qobject_cast<QPushButton*>(widget), nullptr) << what;
+                } else if (c.kind == ControlKind::Check) {
+                    EXPECT_NE(qobject_cast<QCheckBox*>(widget), nullptr) << what;
+                } else {
+                    ASSERT_NE(qobject_cast<QRadioButton*>(widget), nullptr) << what;
+                    ASSERT_NE(button->group(), nullptr) << what;
+                    EXPECT_EQ(button->group(), dialog.RadioGroup(c.group)) << what;
+                    EXPECT_TRUE(button->group()->exclusive()) << what;
+                }
+                break;
+            }
+            case ControlKind::List:
+                EXPECT_NE(qobject_cast<QListWidget*>(widget), nullptr) << what;
+                break;
+        }
+    }
+}
+
+void Photograph(const DialogTemplate& layout, const QString& name) {
+    TemplateDialog dialog(layout, nullptr);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QSize size = dialog.size();
+    // A dialog must fit on an ordinary screen.
+    EXPECT_LE(size.width(), 1280) << layout.id;
+    EXPECT_LE(size.height(), 960) << layout.id;
+    const QString file = testing::ScreenshotFolder() + QLatin1Char('/') + name;
+    EXPECT_TRUE(dialog.grab().save(file)) << file.toStdString();
+    dialog.hide();
+}
+
+TEST(DialogTemplates, EveryTemplateBuildsItsControls) {
+    for (const DialogTemplate& layout : AllDialogTemplates()) {
+        CheckControls(layout);
+    }
+}
+
+TEST(DialogTemplates, TemplateIdsAreUnique) {
+    std::set<int> seen;
+    for (const DialogTemplate& layout : AllDialogTemplates()) {
+        EXPECT_TRUE(seen.insert(layout.id).second) << "dialog id " << layout.id << " twice";
+    }
+}
+
+TEST(DialogTemplates, EveryTemplateIsPhotographed) {
+    for (const DialogTemplate& layout : AllDialogTemplates()) {
+        Photograph(layout, QStringLiteral("dialog-%1.png").arg(layout.id));
+    }
+}
+
+TEST(DialogTemplates, SampleOfEveryKindBuilds) {
+    CheckControls(testing::SampleForm());
+    Photograph(testing::SampleForm(), QStringLiteral("sample-form.png"));
+}
+
+TEST(DialogTemplates, LongLabelsWrapAndShortOnesDoNot) {
+    TemplateDialog dialog(testing::SampleForm(), nullptr);
+    EXPECT_TRUE(dialog.findChild<QLabel*>("ctl101")->wordWrap());
+    EXPECT_FALSE(dialog.findChild<QLabel*>("ctl102")->wordWrap());
+}
+
+TEST(DialogTemplates, LabelBesideAnEntryNamesIt) {
+    TemplateDialog dialog(testing::SampleForm(), nullptr);
+    auto* name = dialog.findChild<QLabel*>("ctl102");
+    EXPECT_EQ(name->buddy(), dialog.Control(testing::kName));
+    EXPECT_EQ(name->text(), QStringLiteral("&Name"));  // shown as an underlined N
+}
+
+TEST(DialogTemplates, ButtonRowKeepsTemplateOrderAndOkIsDefault) {
+    TemplateDialog dialog(testing::SampleForm(), nullptr);
+    dialog.show();
+    QCoreApplication::processEvents();
+    QWidget* apply = dialog.Control(testing::kApply);
+    QWidget* ok = dialog.Control(kIdOk);
+    QWidget* cancel = dialog.Control(kIdCancel);
+    EXPECT_EQ(apply->y(), ok->y());
+    EXPECT_EQ(ok->y(), cancel->y());
+    EXPECT_LT(apply->x(), ok->x());
+    EXPECT_LT(ok->x(), cancel->x());
+    EXPECT_TRUE(static_cast<QPushButton*>(ok)->isDefault());
+    // Controls above the buttons stay above them.
+    EXPECT_LT(dialog.Control(testing::kList)->y(), ok->y());
+}
+
+TEST(DialogTemplates, HiddenControlKeepsItsPlace) {
+    TemplateDialog dialog(testing::SampleForm(), nullptr);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QSize before = dialog.size();
+    const QPoint okAt = dialog.Control(kIdOk)->pos();
+    dialog.Control(testing::kList)->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.size(), before);
+    EXPECT_EQ(dialog.Control(kIdOk)->pos(), okAt);
+}
+
+TEST(DialogTemplates, LabelCaptionsShowAmpersandsAsWindowsDoes) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"&Name", "Name"},
+        {"Cats && Dogs", "Cats & Dogs"},
+        {"No marks", "No marks"},
+        {"Ends with &", "Ends with &"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LabelCaption(QString::fromUtf8(c.text)), QString::fromUtf8(c.shown)) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace pawlodge
