@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-
 namespace pawlodge {
 
 namespace {

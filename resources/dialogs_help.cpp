@@ -649,8 +649,8 @@ constexpr std::string_view kWillowStory =
 DialogTemplate PictureStory(int id, std::string heading, std::string_view story) {
     return {id,
             "Picture Notes",
-            {WideLabel(kTextId, std::move(heading), 0), PageText(kSecondTextId, story, 1, 10),
-             Button(kOkId, "OK", 11, 3)}};
+            {WideLabel(kTextId, std::move(heading), 0), PageText(kSecondTextId, story, 1, 7),
+             Button(kOkId, "OK", 8, 3)}};
 }
 
 // The paper-insertion advice stands in a label of its own below the page.
