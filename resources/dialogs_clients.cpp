@@ -9,9 +9,12 @@ namespace pawlodge {
 
 // Past clients, departed cats, notes, memos and the global search (below).
 void AddClientCareDialogs(std::vector<DialogTemplate>& out);
+// Registration, lookup and the details views (at the end).
+void AddClientRegisterDialogs(std::vector<DialogTemplate>& out);
 
 void AddClientDialogs(std::vector<DialogTemplate>& out) {
     AddClientCareDialogs(out);
+    AddClientRegisterDialogs(out);
 }
 
 // --- Past clients, departed cats, notes, memos and the global search ---
@@ -199,6 +202,195 @@ void AddClientCareDialogs(std::vector<DialogTemplate>& out) {
     out.push_back(AutoMemoExists());
     out.push_back(GlobalSearch());
     out.push_back(GlobalSearchMatches());
+}
+
+// --- Registration, lookup and details ---
+
+namespace {
+
+// Ids of the dialogs and labels that have none of their own.
+constexpr int kClientFormId = 1100;
+constexpr int kSurnameAlertId = 1101;
+constexpr int kFormLabel = 1110;  // labels of the client form: 1110..1145
+
+ControlTemplate Wide(ControlTemplate control, int width) {
+    control.width = width;
+    return control;
+}
+
+// "Full Client Information": the owner's details on top (the address down the
+// left, the contact details down the right), the six cats as a table of seven
+// columns, then the notes with their Red boxes and the foods. The order of the
+// controls is the order of the Tab key: each block top to bottom, each cat row
+// left to right.
+DialogTemplate ClientForm() {
+    std::vector<ControlTemplate> c;
+    int label = kFormLabel;
+    auto text = [&](std::string caption, int row, int column, int span = 1) {
+        c.push_back(Label(label++, std::move(caption), row, column, span));
+    };
+    // Columns: 0 row names; 1..7 the cats' columns; 8 the Red boxes.
+    text("Style", 0, 0);
+    c.push_back(Edit(101, 7, 0, 1));
+    text("First Name", 0, 2);
+    c.push_back(Edit(102, 23, 0, 3));
+    text("Surname", 0, 4, 2);
+    c.push_back(Edit(103, 23, 0, 6, 3));
+
+    text("Address", 1, 0);
+    for (int i = 0; i < 4; ++i) {
+        c.push_back(Edit(104 + i, 35, 1 + i, 1, 3));
+    }
+    text("E-mail address", 5, 0);
+    c.push_back(Edit(170, 79, 5, 1, 3));
+
+    const struct {
+        const char* caption;
+        int id;
+        int limit;
+    } contact[] = {{"Tel No.", 108, 23}, {"Mobile", 191, 23},  {"Vet", 109, 23},
+                   {"Known", 181, 7},    {"Last In", 172, 11}, {"Last Out", 173, 11}};
+    int row = 1;
+    for (const auto& field : contact) {
+        text(field.caption, row, 4, 2);
+        c.push_back(Edit(field.id, field.limit, row, 6, 3));
+        ++row;
+    }
+
+    const char* heads[] = {"Name",
+                           "Breed",
+                           "Colour",
+                           "DoB\nyyyy",
+                           "Sex\nMmFf",
+                           "Chip/Ins\nc+- i+-",
+                           "Last Vac\n mm/yy"};
+    text("Cats", 7, 0);
+    for (int k = 0; k < 7; ++k) {
+        text(heads[k], 7, 1 + k);
+    }
+    const int limits[] = {11, 11, 23, 11, 3, 7};
+    for (int r = 0; r < 6; ++r) {
+        text(std::to_string(r + 1), 8 + r, 0);
+        for (int k = 0; k < 6; ++k) {
+            c.push_back(Edit(111 + 6 * r + k, limits[k], 8 + r, 1 + k));
+        }
+        c.push_back(Edit(153 + r, 11, 8 + r, 7));
+    }
+
+    text("Notes", 14, 0);
+    for (int i = 0; i < 4; ++i) {
+        c.push_back(Edit(176 + i, 79, 14 + i, 1, 7));
+        c.push_back(Check(187 + i, "Red", 14 + i, 8));
+    }
+
+    text("Favourite Foods", 18, 0);
+    c.push_back(Edit(160, 23, 18, 1, 2));
+    c.push_back(Edit(161, 23, 18, 3));
+    c.push_back(Edit(162, 23, 18, 4, 4));
+    text("Forbidden Foods", 19, 0);
+    c.push_back(Edit(165, 23, 19, 1, 2));
+    c.push_back(Edit(166, 23, 19, 3));
+    c.push_back(Edit(167, 23, 19, 4, 4));
+
+    c.push_back(Button(kIdOk, "OK", 20, 0));
+    c.push_back(Button(kIdCancel, "Cancel", 20, 1));
+    c.push_back(Button(kIdHelp, "Help", 20, 2));
+    return {kClientFormId, "Full Client Information", std::move(c)};
+}
+
+DialogTemplate SurnameAlert() {
+    return {kSurnameAlertId,
+            "Surname Alert!",
+            {
+                Label(101, "You have entered a change of Surname. ", 0, 0, 3),
+                Label(102, "Do you really want to change the Surname?", 1, 0, 3),
+                Button(kIdYes, "YES", 2, 1),
+                Button(kIdNo, "No", 2, 2),
+            }};
+}
+
+DialogTemplate ApparentDateError() {
+    return {16,
+            "Apparent Date Error",
+            {
+                Wide(Label(101, "", 0, 0, 2), 200),
+                Wide(Label(102, "", 1, 0, 2), 200),
+                Button(kIdCancel, "Close", 2, 1),
+            }};
+}
+
+DialogTemplate ClientIndexDialog() {
+    return {4,
+            "Client Index",
+            {
+                Label(101, "Name  (Case Sensitive)", 0, 0, 2),
+                Wide(Edit(102, 35, 1, 0, 2), 160),
+                Radio(103, "Search for Person", 1, 2, 0),
+                Radio(104, "Search for Cat", 1, 2, 1),
+                Button(kIdOk, "OK", 3, 0),
+                Button(kIdCancel, "Cancel", 3, 1),
+                Button(kIdHelp, "Help", 3, 2),
+            }};
+}
+
+// Twelve rows, each a radio button and the text of one matching client.
+DialogTemplate MatchingClients() {
+    std::vector<ControlTemplate> c;
+    for (int k = 0; k < 12; ++k) {
+        c.push_back(Radio(113 + k, "", 1, k, 0));
+        c.push_back(Wide(Label(101 + k, "", k, 1, 3), 240));
+    }
+    c.push_back(Button(kIdOk, "OK", 12, 1));
+    c.push_back(Button(kIdCancel, "Cancel", 12, 2));
+    return {2, "Matching Clients", std::move(c)};
+}
+
+DialogTemplate ClientFullDetails() {
+    return {12,
+            "Client's Full Details",
+            {
+                Wide(List(944, 0, 0, 15, 4, {50, 70, 100}), 360),
+                Button(101, "Print", 15, 0),
+                Button(102, "See Other Cats", 15, 1),
+                Button(103, "See Special Notes", 15, 2),
+                Button(kIdCancel, "Close", 15, 3),
+            }};
+}
+
+DialogTemplate PreviousClientDetails() {
+    return {54,
+            "Detais of Previous Client",
+            {
+                Wide(List(101, 0, 0, 12, 4, {50, 70, 100}), 320),
+                Button(kIdCancel, "Cancel", 12, 3),
+            }};
+}
+
+DialogTemplate AllClientsList() {
+    return {10,
+            "List of all Clients",
+            {
+                Wide(Label(103, "", 0, 0, 5), 400),
+                Wide(List(944, 1, 0, 14, 5, {100, 240, 500}), 510),
+                Button(101, "Print List", 15, 0),
+                Button(102, "Show Details", 15, 1),
+                Button(105, "Hide Sleepers", 15, 2),
+                Button(kIdHelp, "Help", 15, 3),
+                Button(kIdCancel, "Close", 15, 4),
+            }};
+}
+
+}  // namespace
+
+void AddClientRegisterDialogs(std::vector<DialogTemplate>& out) {
+    out.push_back(ClientForm());
+    out.push_back(SurnameAlert());
+    out.push_back(ApparentDateError());
+    out.push_back(ClientIndexDialog());
+    out.push_back(MatchingClients());
+    out.push_back(ClientFullDetails());
+    out.push_back(PreviousClientDetails());
+    out.push_back(AllClientsList());
 }
 
 }  // namespace pawlodge
