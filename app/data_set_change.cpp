@@ -60,12 +60,15 @@ class ChangeDataSourceLogic : public DialogLogic {
         program_.lastChosenFolder = folder;
         if (MakeFolderPath(program_.files, folder) == 0) {
             // The folder was there already, or it could not be made.
-            const bool go = HoldsDataSet(program_.files, folder)
-                                ? AskUseExistingData(program_.desk())
-                                : AskCreateFolder(program_.desk(), program_.lastChosenFolder);
-            if (!go) {
-                form.Close(kIdCancel);
-                return;
+            if (HoldsDataSet(program_.files, folder)) {
+                if (!AskUseExistingData(program_.desk())) {
+                    form.Close(kIdCancel);
+                    return;
+                }
+            } else {
+                // The folder is registered whatever the answer: a folder without a
+                // data set gets its empty index at the next start.
+                AskCreateFolder(program_.desk(), program_.lastChosenFolder);
             }
         }
         if (!RegisterDataDirectory(program_, folder)) {

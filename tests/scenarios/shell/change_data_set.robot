@@ -2,8 +2,8 @@
 # "Change &Data Set" (11842): another folder becomes "CurrentDir" for the next
 # start. A new folder is made and the program ends; a folder that already
 # holds a data set is used only on "Yes"; an existing folder without one is
-# registered only on "Yes" to "New Directory". Nothing is written into the
-# chosen folder.
+# registered whatever the answer to "New Directory". Nothing is written into
+# the chosen folder.
 ini "CurrentDir" "${WORK}/cats/"
 ini "LastBkDate" "2000000000"
 folder "${WORK}/cats"
@@ -39,8 +39,8 @@ expect setting "CurrentDir" "${WORK}/cats/"
 expect file "${WORK}/other/fidex.CTL" unchanged
 enabled 11842
 
-# An existing folder without a data set: "New Directory" names it; "No"
-# registers nothing.
+# An existing folder without a data set: "New Directory" names it; the folder
+# is registered whatever the answer, and nothing is written into it.
 command 11842
 dialog 30
   set 102 "${WORK}/empty"
@@ -51,8 +51,14 @@ dialog 30
     expect 102 "${WORK}/empty/"
     expect 103 "Does not exist.  Do you wish to create it ?"
     press 7
-expect setting "CurrentDir" "${WORK}/cats/"
+  message "OK, '${WORK}/empty/' is now your active directory. Please restart the program" "Set Default Directory"
+ended
+expect setting "CurrentDir" "${WORK}/empty/"
 expect file "${WORK}/empty/FIDEX.CTL" missing
+
+# Back to the first data set for the rest.
+ini "CurrentDir" "${WORK}/cats/"
+start
 
 # Browse fills the edit; the next browse starts where the last one ended;
 # cancelling a browse leaves the edit alone.
