@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextCursor>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -31,17 +33,20 @@ std::string Describe(const DialogTemplate& d, const ControlTemplate& c) {
     return "dialog " + std::to_string(d.id) + " control " + std::to_string(c.id);
 }
 
-// Types one more character than the control takes and reads back what stayed.
+// Fills the box to just under its limit, types a few characters more, and
+// reads back how long the text became.
 qsizetype TypedLength(QWidget* widget, int limit) {
-    const QString typed(limit + 1, QLatin1Char('x'));
+    const QString start(std::max(0, limit - 2), QLatin1Char('x'));
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->clear();
-        QTest::keyClicks(edit, typed);
+        edit->setText(start);
+        edit->end(false);
+        QTest::keyClicks(edit, "abcde");
         return edit->text().size();
     }
     auto* memo = static_cast<MemoEdit*>(widget);
-    memo->clear();
-    QTest::keyClicks(memo, typed);
+    memo->setPlainText(start);
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, "abcde");
     return memo->toPlainText().size();
 }
 

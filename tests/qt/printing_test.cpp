@@ -238,5 +238,33 @@ TEST_F(NoPrinterTest, WithTheDialogThePersonMayCancel) {
     EXPECT_EQ(title, QStringLiteral("Print - Rates"));
 }
 
+TEST_F(NoPrinterTest, SetupIsThePageSetupDialog) {
+    for (const bool ok : {false, true}) {
+        const bool result =
+            testing::WithModals([&] { return printer.Setup(); }, {[ok](QWidget* dialog) {
+                                    auto* d = static_cast<QDialog*>(dialog);
+                                    ok ? d->accept() : d->reject();
+                                }});
+        EXPECT_EQ(result, ok);
+    }
+}
+
+TEST_F(NoPrinterTest, WithTheDialogThePageGoesWhereTheDialogSays) {
+    settings.Set("PdfFolder", Folder().toStdString(), "Printing");
+    QString told;
+    const PrintOutcome outcome = testing::WithModals(
+        [&] { return printer.Print(MakePrintJob(SamplePage(), "Rates", true)); },
+        {[](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); },
+         [&told](QWidget* box) {
+             told = static_cast<QMessageBox*>(box)->text();
+             static_cast<QMessageBox*>(box)->accept();
+         }});
+    EXPECT_EQ(outcome, PrintOutcome::Printed);
+    const QString file = Folder() + QStringLiteral("/2009-02-01 00-00-00 Rates.pdf");
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(told.contains(file)) << told.toStdString();
+    EXPECT_EQ(PdfLines(file).value(1), QStringLiteral("Client: Mrs Smith £12.50"));
+}
+
 }  // namespace
 }  // namespace pawlodge

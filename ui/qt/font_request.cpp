@@ -27,10 +27,9 @@ int QtWeight(const FontRequest& request) {
 
 QFont MakeFont(const FontRequest& request, const QPaintDevice* device, QFont::StyleHint fallback) {
     QFont font;
-    if (!request.face.empty()) {
-        font.setFamily(ToQt(request.face));
-    }
     font.setStyleHint(fallback);
+    // No face named: the platform's face of the fallback kind.
+    font.setFamily(request.face.empty() ? font.defaultFamily() : ToQt(request.face));
     font.setWeight(static_cast<QFont::Weight>(QtWeight(request)));
     font.setUnderline(request.underline);
     font.setItalic(request.italic);
