@@ -60,6 +60,9 @@ struct Program {
     bool digitalClock = false;
     bool pictureNoteIndicator = true;
     bool backupReminders = true;
+    // Floppy backup: the number of the last disc asked for; it counts on over
+    // every floppy backup of the run.
+    int backupDiscNumber = 0;
     int picture = 0;  // 0..20
 
     // The resident index and the current client.

@@ -1,0 +1,98 @@
+#include "backup/backup_drives.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include "backup/backup_ids.h"
+#include "backup/backup_texts.h"
+#include "store/data_folder.h"
+
+namespace pawlodge {
+
+namespace {
+
+char UpperLetter(char letter) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> DriveFolder(const Settings& settings, char letter,
+                                       std::string_view home) {
+    const char upper = UpperLetter(letter);
+    const std::string mapped = settings.Get(std::string(1, upper), "", kDrivesSection);
+    if (!mapped.empty()) {
+        return mapped;
+    }
+    if (upper == 'C' && !home.empty()) {
+        return std::string(home);
+    }
+    if (upper == 'A') {
+        return std::string(kDefaultFloppyFolder);
+    }
+    return std::nullopt;
+}
+
+std::string DriveNotSetUpText(char letter, std::string_view settingsPath) {
+    return FormatText("Drive %c: is not set up. Add a line %c=<folder> under [Drives] in %s",
+                      letter, letter, std::string(settingsPath).c_str());
+}
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home != nullptr ? std::string(home) : std::string();
+}
+
+std::string JoinFolder(std::string_view folder, std::string_view name) {
+    std::string path = WithTrailingSeparator(folder);
+    while (!name.empty() && name.front() == kFolderSeparator) {
+        name.remove_prefix(1);
+    }
+    path += name;
+    return path;
+}
+
+std::string ComparableFolder(std::string_view path) {
+    std::string text = std::filesystem::path(std::string(path)).lexically_normal().string();
+    while (text.size() > 1 && text.back() == kFolderSeparator) {
+        text.pop_back();
+    }
+    return text;
+}
+
+bool SameFolderIgnoringCase(std::string_view a, std::string_view b) {
+    return Lower(ComparableFolder(a)) == Lower(ComparableFolder(b));
+}
+
+bool IsSameOrAbove(std::string_view outer, std::string_view inner) {
+    const std::string o = ComparableFolder(outer);
+    const std::string i = ComparableFolder(inner);
+    if (o == i) {
+        return true;
+    }
+    const std::string prefix = o == "/" ? o : o + kFolderSeparator;
+    return i.size() > prefix.size() && i.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool MayEraseAsFloppy(std::string_view folder, std::string_view home,
+                      std::string_view dataDirectory) {
+    const std::string f = ComparableFolder(folder);
+    // A relative folder could be anywhere: only a full path is ever erased.
+    if (f.empty() || f.front() != kFolderSeparator || f == "/") {
+        return false;
+    }
+    if (!home.empty() && f == ComparableFolder(home)) {
+        return false;
+    }
+    return dataDirectory.empty() || !IsSameOrAbove(f, dataDirectory);
+}
+
+}  // namespace pawlodge

@@ -1,0 +1,19 @@
+#pragma once
+// "Restore Data &From Backup" (11871): copies the last folder backup over
+// the data set and reloads the resident client index.
+
+#include <string>
+
+namespace pawlodge {
+
+struct Program;
+class Settings;
+
+void RestoreFromBackup(Program& program);
+
+// The backup folder of the last folder backup: the folder of "CurrentDrive"
+// joined with "DefBkDir"; when the drive has no folder, the text
+// "%s:\%s" of the two settings as they stand.
+std::string LastBackupFolderText(const Settings& settings);
+
+}  // namespace pawlodge
