@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -36,6 +37,7 @@ MainWindow::MainWindow(Application& app, QtDesk& desk, QWidget* parent)
       bitmaps_(std::make_unique<BitmapStore>(BitmapStore::DefaultFolder())) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(ToQt(app_.Title()));
+    setWindowIcon(QIcon(BitmapStore::DefaultFolder() + QStringLiteral("/pawlodge.svg")));
     QPalette frame = palette();
     frame.setColor(QPalette::Window, Qt::white);
     setPalette(frame);

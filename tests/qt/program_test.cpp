@@ -1,0 +1,93 @@
+// The real program in the Qt window system: it starts on a fresh data folder,
+// meets its start-up dialogs and messages, and shows its main window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qt_test_support.h"
+#include "ui/application.h"
+#include "ui/clock.h"
+#include "ui/collator.h"
+#include "ui/disk_file_system.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_desk.h"
+#include "ui/qt/qt_printer.h"
+#include "ui/random.h"
+#include "ui/services.h"
+#include "ui/settings.h"
+
+namespace pawlodge {
+namespace {
+
+// Meets any window the program opens the way a hurried person would: a
+// message box with its default answer, a dialog with Cancel. Each one is
+// photographed first.
+testing::ModalAct Dismiss(std::vector<QString>& seen) {
+    return [&seen](QWidget* window) {
+        const QString name = QStringLiteral("program-start-%1.png").arg(seen.size() + 1);
+        window->grab().save(testing::ScreenshotFolder() + QLatin1Char('/') + name);
+        seen.push_back(window->windowTitle());
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            QAbstractButton* answer = box->defaultButton() != nullptr
+                                          ? static_cast<QAbstractButton*>(box->defaultButton())
+                                          : box->buttons().value(0);
+            answer->click();
+        } else if (auto* dialog = qobject_cast<QDialog*>(window)) {
+            dialog->reject();
+        }
+    };
+}
+
+TEST(Program, StartsOnAFreshDataFolderAndShowsItsMainWindow) {
+    QTemporaryDir home;
+    const std::string data = home.filePath(QStringLiteral("CatData")).toStdString() + "/";
+    DiskFileSystem files;
+    ASSERT_TRUE(files.MakeFolder(data.substr(0, data.size() - 1)));
+    Settings settings(home.filePath(QStringLiteral("MEWSTER.INI")).toStdString());
+    settings.Set("CurrentDir", data);
+    settings.Set("PdfFolder", home.filePath(QStringLiteral("Printouts")).toStdString(),
+                 kPrintingSection);
+    SystemClock clock;
+    Random random;
+    const auto collator = MakeNameCollator();
+    QtDesk desk;
+    QtPrinter printer(settings, files, clock, desk);
+    Services services{desk, printer, settings, files, clock, random, *collator};
+    const auto app = MakeApplication(services);
+    MainWindow window(*app, desk);
+
+    std::vector<QString> seen;
+    const std::vector<testing::ModalAct> acts(12, Dismiss(seen));
+    const bool started = testing::WithModals([&] { return app->Start({}); }, acts);
+    ASSERT_TRUE(started);
+    ASSERT_FALSE(app->Ended());
+    window.SyncWithApplication();
+    EXPECT_TRUE(window.windowTitle().contains(QString::fromStdString(data)))
+        << window.windowTitle().toStdString();
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(testing::ScreenshotFolder() +
+                                   QStringLiteral("/main-window-program.png")));
+
+    // The tool-bar Exit ends the program.
+    const std::vector<testing::ModalAct> exitActs(4, Dismiss(seen));
+    testing::WithModals(
+        [&] {
+            window.findChild<QAction*>(QStringLiteral("tool21861"))->trigger();
+            return 0;
+        },
+        exitActs);
+    EXPECT_TRUE(app->Ended());
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace pawlodge
