@@ -69,7 +69,10 @@ void ComposeClientDetailsPage(Program& program) {
         const int age = thisYear - record.catBirthYear[s];
         program.currentStay.catAge[s] = age;
         add("3b, 3, 0, 1, n, 000, A", record.catName[s]);
-        add("3, 8, -1, 1, n, 000, A", FormatText("%c/%d", CatSexLetter(record.catSex[s]), age));
+        // A cat whose year of birth was never given has no age to show.
+        const char sex = CatSexLetter(record.catSex[s]);
+        add("3, 8, -1, 1, n, 000, A",
+            record.catBirthYear[s] == 0 ? FormatText("%c/?", sex) : FormatText("%c/%d", sex, age));
         add("3, 11, -1, 1, n, 000, A", record.catBreed[s]);
         add("3, 16, -1, 1, n, 000, A", record.catColour[s]);
         add("3, 22, -1, 1, n, 000, A", LastVaccination(record.catLastVac[s]));
