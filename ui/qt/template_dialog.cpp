@@ -104,11 +104,13 @@ void TemplateDialog::reject() {
     }
 }
 
-int TemplateDialog::SpannedHeight(int rowSpan) const {
+int TemplateDialog::SpannedHeight(int rowSpan) {
     // A grid row is as tall as a one-line edit; a box over several rows fills them.
-    const int row = QLineEdit().sizeHint().height();
+    if (rowHeight_ == 0) {
+        rowHeight_ = QLineEdit().sizeHint().height();
+    }
     const int rows = std::max(2, rowSpan);
-    return rows * row + (rows - 1) * kRowSpacing;
+    return rows * rowHeight_ + (rows - 1) * kRowSpacing;
 }
 
 QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {

@@ -44,11 +44,12 @@ class TemplateDialog : public QDialog {
 
   private:
     QWidget* MakeControl(const ControlTemplate& control);
-    int SpannedHeight(int rowSpan) const;
+    int SpannedHeight(int rowSpan);
     void Arrange();
 
     DialogTemplate template_;
     DialogUnits units_;
+    int rowHeight_ = 0;  // of a one-line edit, found when first needed
     std::vector<std::pair<const ControlTemplate*, QWidget*>> widgets_;
     std::map<int, QWidget*> byId_;
     std::map<int, QButtonGroup*> radioGroups_;
