@@ -3,6 +3,7 @@
 // every command. Each area keeps its records here and writes them back whole
 // when it changes them; nothing stays open between commands.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,6 +35,37 @@ struct MatchRow {
 struct MatchTable {
     static constexpr int kRows = 12;
     std::vector<MatchRow> rows;  // at most kRows
+};
+
+// Client usage of a period, one row per client with accounts in it, sorted by
+// the client's sum (Client Usage); rebuilt by every scan.
+struct UsageTable {
+    static constexpr int kRows = 600;
+    std::array<std::int32_t, kRows> usagePosition{};  // index position 1..count
+    std::array<float, kRows> usageAmount{};           // money, or nights
+    std::int32_t usageLast = -1;                      // last filled row; -1: none
+    float cashTotal = 0.0f;                           // money of the period
+};
+
+// What the Client Usage period dialog chose.
+struct UsageOptions {
+    std::int32_t usageOrder = 1;  // 1 by cash, 2 by days
+    bool includeCatNames = true;
+    bool showOnlyTotals = false;
+    std::string periodStartText;  // "dd/mm/yy"
+    std::string periodEndText;
+    DateValue periodStart = 0;
+    DateValue periodEnd = 0;
+};
+
+// The distinct cat names of the register and how many cats bear each, most
+// common first (Count Cat Names, List Unique Names).
+struct NameTally {
+    static constexpr int kNames = 600;  // then one last row "(others)" for the rest
+    std::vector<std::string> tallyName;
+    std::vector<std::int32_t> tallyCount;
+    bool tallyMode = false;  // false popular names, true unique names
+    int Distinct() const { return static_cast<int>(tallyName.size()); }
 };
 
 struct Program {
@@ -91,6 +123,13 @@ struct Program {
     float currentStandardExtraAmount = 0.0f;  // the standard extra charged on this account
     bool insertAccountNames = false;          // "Insert Vere' Names" at the last OK
     int managerTextSize = 2;
+
+    // Reports: the last usage scan and its options, the last name tally, and
+    // AddressStyle of the address export (0 owner first, 1 cats first).
+    UsageTable usageTable;
+    UsageOptions usageOptions;
+    NameTally nameTally;
+    int addressStyle = 0;
 
     // Printing: page, print-dialog mode, colour choices.
     PrintEngine printing;
