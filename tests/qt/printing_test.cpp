@@ -134,6 +134,15 @@ QStringList PdfLines(const QString& file) {
     return lines;
 }
 
+QString PdfInfo(const QString& file) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    if (!info.waitForFinished(20000)) {
+        ADD_FAILURE() << "pdfinfo failed on " << file.toStdString();
+    }
+    return QString::fromUtf8(info.readAllStandardOutput());
+}
+
 TEST(PdfOutput, APageRendersToOnePdfPageWithItsLines) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("page.pdf"));
@@ -142,10 +151,7 @@ TEST(PdfOutput, APageRendersToOnePdfPageWithItsLines) {
     EXPECT_EQ(PdfLines(file), (QStringList{"The Purrfect Cattery", "Client: Mrs Smith £12.50",
                                            "Cats: Tibbles, Whiskers",
                                            "Arrival 01/02/09 Departure 05/02/09", "Thank you"}));
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {file});
-    ASSERT_TRUE(info.waitForFinished(20000));
-    const QString details = QString::fromUtf8(info.readAllStandardOutput());
+    const QString details = PdfInfo(file);
     EXPECT_TRUE(details.contains(QRegularExpression("Pages:\\s+1\\n"))) << details.toStdString();
     EXPECT_TRUE(details.contains(QStringLiteral("Client's Account"))) << details.toStdString();
 }
@@ -196,6 +202,7 @@ TEST_F(NoPrinterTest, TheJobGoesToAPdfInTheSettingsFolderAndThePersonIsTold) {
     ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
     EXPECT_TRUE(told.contains(file)) << told.toStdString();
     EXPECT_EQ(PdfLines(file).value(0), QStringLiteral("The Purrfect Cattery"));
+    EXPECT_TRUE(PdfInfo(file).contains(QStringLiteral("(A4)")));
 
     // The same title within the same second keeps both pages.
     EXPECT_EQ(printer.NextPdfPath("Client's Account"),

@@ -31,7 +31,14 @@ bool RenderJobOnDevice(const PrintJob& job, QPagedPaintDevice& device) {
     return painter.end();
 }
 
-std::optional<std::string> RenderJobToPdfBytes(const PrintJob& job, int dpi) {
+QPageLayout DefaultPdfPageLayout() {
+    const double margin = kPrintableMarginInches * 25.4;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+}
+
+std::optional<std::string> RenderJobToPdfBytes(const PrintJob& job, int dpi,
+                                               const QPageLayout& layout) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -39,10 +46,7 @@ std::optional<std::string> RenderJobToPdfBytes(const PrintJob& job, int dpi) {
         writer.setResolution(dpi > 0 ? dpi : 600);
         writer.setCreator(QStringLiteral("PawLodge"));
         writer.setTitle(ToQt(job.title));
-        const double margin = kPrintableMarginInches * 25.4;
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(margin, margin, margin, margin),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(layout);
         if (!RenderJobOnDevice(job, writer)) {
             return std::nullopt;
         }

@@ -3,6 +3,7 @@
 // has no printer, and what pawlodge-robot --pdf writes. Needs a
 // QGuiApplication (the offscreen platform will do), no widgets.
 
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <optional>
 #include <string>
@@ -16,10 +17,15 @@ namespace pawlodge {
 // cannot be painted on.
 bool RenderJobOnDevice(const PrintJob& job, QPagedPaintDevice& device);
 
-// The PDF bytes of the job: A4 at `dpi` dots per inch, the page's origin a
-// quarter inch in from the top and left edges, where a printer's printable area
-// begins. nullopt when nothing could be rendered.
-std::optional<std::string> RenderJobToPdfBytes(const PrintJob& job, int dpi);
+// A4 upright, the printable area a quarter inch in from every edge, as on a
+// typical printer.
+QPageLayout DefaultPdfPageLayout();
+
+// The PDF bytes of the job at `dpi` dots per inch; the page's origin is the
+// top-left corner of the layout's printable area. nullopt when nothing could
+// be rendered.
+std::optional<std::string> RenderJobToPdfBytes(const PrintJob& job, int dpi,
+                                               const QPageLayout& layout = DefaultPdfPageLayout());
 
 // Writes the job's PDF to `path` through `files` (an atomic whole-file write).
 bool RenderJobToPdf(const PrintJob& job, const std::string& path, int dpi, FileSystem& files);

@@ -40,7 +40,13 @@ QtPrinter::QtPrinter(Settings& settings, FileSystem& files, Clock& clock, QtDesk
       files_(files),
       clock_(clock),
       desk_(desk),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    // Without a printer the pages are PDF files: A4 with a printer's margins
+    // until the person chooses otherwise in the printer set-up.
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        printer_->setPageLayout(DefaultPdfPageLayout());
+    }
+}
 
 QtPrinter::~QtPrinter() = default;
 
@@ -119,7 +125,8 @@ PrintOutcome QtPrinter::SavePdf(const PrintJob& job, const QString& path, int dp
     if (!QDir().mkpath(folder)) {
         return fail("the folder " + FromQt(QDir::toNativeSeparators(folder)) + " cannot be made.");
     }
-    const std::optional<std::string> bytes = RenderJobToPdfBytes(job, dpi);
+    // The paper and orientation chosen in the printer set-up.
+    const std::optional<std::string> bytes = RenderJobToPdfBytes(job, dpi, printer_->pageLayout());
     if (!bytes.has_value()) {
         return fail("the page could not be drawn.");
     }
