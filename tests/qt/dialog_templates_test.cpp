@@ -156,6 +156,45 @@ TEST(DialogTemplates, SampleOfEveryKindBuilds) {
     Photograph(testing::SampleForm(), QStringLiteral("sample-form.png"));
 }
 
+TEST(DialogTemplates, ListFieldsLineUpAtTheirTabStops) {
+    TemplateDialog dialog(testing::SampleForm(), nullptr);
+    auto* list = static_cast<QListWidget*>(dialog.Control(testing::kList));
+    list->addItems(
+        {"Abbot\tTom\tTibbles", "Baker-Smythe Longname\tJim\tWhiskers", "Carter\tAnn\tFelix"});
+    list->setCurrentRow(1);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QImage shot = list->viewport()->grab().toImage();
+    EXPECT_TRUE(shot.save(testing::ScreenshotFolder() + QStringLiteral("/sample-list.png")));
+    // Where each field of a line starts: ink after a blank gap wider than
+    // the space between letters.
+    auto fieldStarts = [&](int row) {
+        const QRect line = list->visualItemRect(list->item(row));
+        std::vector<int> starts;
+        int blank = 1000;
+        for (int x = 0; x < shot.width(); ++x) {
+            bool ink = false;
+            for (int y = line.top(); y <= line.bottom() && !ink; ++y) {
+                ink = qGray(shot.pixel(x, y)) < 80;
+            }
+            if (ink && blank >= 8) {
+                starts.push_back(x);
+            }
+            blank = ink ? 0 : blank + 1;
+        }
+        return starts;
+    };
+    const std::vector<int> first = fieldStarts(0);
+    const std::vector<int> third = fieldStarts(2);
+    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(third.size(), 3u);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_NEAR(first[i], third[i], 2) << "field " << i;  // letters' own side bearings
+    }
+    // The second field starts 40 dialog units after the first.
+    EXPECT_NEAR(first[1] - first[0], 40 * dialog.Units().x, 2.0);
+}
+
 TEST(DialogTemplates, LongLabelsWrapAndShortOnesDoNot) {
     TemplateDialog dialog(testing::SampleForm(), nullptr);
     EXPECT_TRUE(dialog.findChild<QLabel*>("ctl101")->wordWrap());
