@@ -95,7 +95,7 @@ DialogTemplate OtherCatsList() {
 }
 
 DialogTemplate NoteBook() {
-    // The page: forty lines of typing; each line is kept up to 499 characters.
+    // The page holds 8000 characters; the file keeps lines of up to 499.
     ControlTemplate page = Memo(102, 8000, 1, 0, 14, 4);
     page.width = 320;
     return {45,
