@@ -169,7 +169,7 @@ class BackupOptionsDialog : public DialogLogic {
     // cannot be made) or the copy stopped (the dialog closes then).
     bool CopyToFolder(Form& form, const std::string& target) {
         FileSystem& files = program_.files.Unreported();
-        if (InspectBackupTarget(files, target) == BackupTargetState::HoldsOthers &&
+        if (ExamineBackupTarget(files, target) == BackupTargetState::HoldsOthers &&
             program_.Message(FormatText("The folder %s already holds files that are not a "
                                         "PawLodge backup. Delete them and back up there?",
                                         target.c_str()),

@@ -16,7 +16,7 @@ constexpr std::string_view kProgramFileName = "PAWLODGE.EXE";
 
 }  // namespace
 
-BackupTargetState InspectBackupTarget(const FileSystem& files, std::string_view folder) {
+BackupTargetState ExamineBackupTarget(const FileSystem& files, std::string_view folder) {
     const std::vector<std::string> names = BackupFileNames(files, folder);
     if (names.empty()) {
         return BackupTargetState::Empty;

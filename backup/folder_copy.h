@@ -20,7 +20,7 @@ enum class BackupTargetState {
     HoldsOthers,  // files that are not a data set
 };
 
-BackupTargetState InspectBackupTarget(const FileSystem& files, std::string_view folder);
+BackupTargetState ExamineBackupTarget(const FileSystem& files, std::string_view folder);
 
 struct CopyFailure {
     std::string from;  // full path of the source file

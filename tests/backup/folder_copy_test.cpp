@@ -102,13 +102,13 @@ TEST_F(FolderCopyTest, BackupStopsAtTheFirstFileThatCannotBeCopied) {
 }
 
 TEST_F(FolderCopyTest, WhatATargetHolds) {
-    EXPECT_EQ(InspectBackupTarget(files_, folder_ / "missing/"), BackupTargetState::Empty);
+    EXPECT_EQ(ExamineBackupTarget(files_, folder_ / "missing/"), BackupTargetState::Empty);
     folder_.Write("backup/.hidden", "x");
-    EXPECT_EQ(InspectBackupTarget(files_, Backup()), BackupTargetState::Empty);
+    EXPECT_EQ(ExamineBackupTarget(files_, Backup()), BackupTargetState::Empty);
     folder_.Write("backup/photo.jpg", "x");
-    EXPECT_EQ(InspectBackupTarget(files_, Backup()), BackupTargetState::HoldsOthers);
+    EXPECT_EQ(ExamineBackupTarget(files_, Backup()), BackupTargetState::HoldsOthers);
     folder_.Write("backup/fidex.ctl", "x");
-    EXPECT_EQ(InspectBackupTarget(files_, Backup()), BackupTargetState::HoldsBackup);
+    EXPECT_EQ(ExamineBackupTarget(files_, Backup()), BackupTargetState::HoldsBackup);
 }
 
 TEST_F(FolderCopyTest, RestoreKeepsTheOldFileWhenItsCopyFails) {
