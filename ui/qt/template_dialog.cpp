@@ -40,7 +40,6 @@ DialogUnits DialogUnits::For(const QFont& font) {
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     DialogUnits units;
     units.x = letters / 52.0 / 4.0;
-    units.y = metrics.height() / 8.0;
     return units;
 }
 

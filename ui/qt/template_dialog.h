@@ -17,11 +17,10 @@ namespace pawlodge {
 
 class TabStopDelegate;
 
-// Pixels of one dialog unit for a font: a quarter of the average width of
-// the letters across, an eighth of the line height down.
+// Pixels of one horizontal dialog unit for a font: a quarter of the average
+// width of the letters. Widths and tab stops of the templates are in these units.
 struct DialogUnits {
     double x = 1.5;
-    double y = 1.625;
     static DialogUnits For(const QFont& font);
 };
 
@@ -33,7 +32,6 @@ class TemplateDialog : public QDialog {
     const DialogTemplate& Template() const { return template_; }
     // The widget of control `id` (the first, when several share the id); nullptr if none.
     QWidget* Control(int id) const;
-    const ControlTemplate* ControlOf(int id) const { return template_.Find(id); }
     QButtonGroup* RadioGroup(int group) const;
     TabStopDelegate* TabStops(int listId) const;
     const DialogUnits& Units() const { return units_; }
