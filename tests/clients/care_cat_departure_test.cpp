@@ -91,6 +91,16 @@ TEST_F(CareCatDeparture, TheEleventhDepartureDropsTheOldest) {
     EXPECT_EQ(after.slots[9].bornText, "Born ?,   Departed 18/12/26");
 }
 
+TEST_F(CareCatDeparture, AnOtherCatsFileThatCannotBeReadIsNotOverwritten) {
+    Write("SmithJo1.XC2", "earlier departures");
+    faults_.unreadable = {"SmithJo1.XC2"};
+    Run(BlankCat(0, "    press 1\n    message \"" + Path("SmithJo1.XC2") +
+                        " could not be read.\\nTom stays in the client's list of cats.\" "
+                        "\"Other Cats\"\n    press 2\n"));
+    EXPECT_EQ(Read("SmithJo1.XC2"), "earlier departures");
+    EXPECT_EQ(ReadClient("SmithJo1").catName[0], "Tom");
+}
+
 TEST(CareDepartedCat, ReasonsBornTextAndNote) {
     EXPECT_EQ(DepartureReasonText(DepartureReason::Lost), "Lost");
     EXPECT_EQ(DepartureReasonText(DepartureReason::Death), "");

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,10 +32,64 @@ namespace pawlodge::testing {
 
 using TestCommand = std::function<void(Program&)>;
 
+// Files (by name) that cannot be deleted or cannot be read.
+struct FileFaults {
+    std::set<std::string> undeletable;
+    std::set<std::string> unreadable;
+};
+
+// The robot's file system with the faults above.
+class FaultyFileSystem : public FileSystem {
+  public:
+    FaultyFileSystem(FileSystem& inner, FileFaults faults)
+        : inner_(inner), faults_(std::move(faults)) {}
+
+    std::optional<std::string> FindFile(const std::string& path) const override {
+        return inner_.FindFile(path);
+    }
+    ReadResult ReadFile(const std::string& path, std::size_t limit) const override {
+        if (faults_.unreadable.contains(Name(path)) && inner_.FindFile(path)) {
+            return ReadResult{ReadStatus::Failed, {}, "Permission denied"};
+        }
+        return inner_.ReadFile(path, limit);
+    }
+    WriteResult WriteFileAtomic(const std::string& path, const std::string& bytes) override {
+        return inner_.WriteFileAtomic(path, bytes);
+    }
+    WriteResult CopyFile(const std::string& from, const std::string& to) override {
+        return inner_.CopyFile(from, to);
+    }
+    bool DeleteFile(const std::string& path) override {
+        return !faults_.undeletable.contains(Name(path)) && inner_.DeleteFile(path);
+    }
+    bool IsFolder(const std::string& path) const override { return inner_.IsFolder(path); }
+    bool MakeFolder(const std::string& path) override { return inner_.MakeFolder(path); }
+    bool RemoveFolder(const std::string& path) override { return inner_.RemoveFolder(path); }
+    std::vector<std::string> ListFiles(const std::string& folder,
+                                       const std::string& pattern) const override {
+        return inner_.ListFiles(folder, pattern);
+    }
+    std::optional<std::uint64_t> FreeSpace(const std::string& folder) const override {
+        return inner_.FreeSpace(folder);
+    }
+
+  private:
+    static std::string Name(const std::string& path) {
+        return path.substr(path.find_last_of('/') + 1);
+    }
+
+    FileSystem& inner_;
+    FileFaults faults_;
+};
+
 class CareApplication : public Application {
   public:
-    CareApplication(Services& services, const std::map<int, TestCommand>& extra)
-        : program_(services) {
+    CareApplication(Services& services, const std::map<int, TestCommand>& extra,
+                    FileFaults faults = {})
+        : files_(services.files, std::move(faults)),
+          services_{services.desk,  services.printer, services.settings, files_,
+                    services.clock, services.random,  services.collator},
+          program_(services_) {
         AddClientCommands(table_);
         AddClientCareCommands(table_);
         for (const auto& [id, command] : extra) {
@@ -58,6 +113,8 @@ class CareApplication : public Application {
     void Paint(Canvas&) override {}
 
   private:
+    FaultyFileSystem files_;
+    Services services_;
     Program program_;
     CommandTable table_;
     bool ended_ = false;
@@ -136,7 +193,7 @@ class CareTest : public ::testing::Test {
         options.now = ParseRobotTime("2026-12-18 10:00:00");
         RobotResult result =
             RunRobotScript("start\n" + script, options, [this](Services& services) {
-                return std::make_unique<CareApplication>(services, commands_);
+                return std::make_unique<CareApplication>(services, commands_, faults_);
             });
         EXPECT_EQ(result.exitStatus, 0) << result.Errors() << "\n" << result.transcript;
         return result;
@@ -149,6 +206,7 @@ class CareTest : public ::testing::Test {
     }
 
     std::map<int, TestCommand> commands_;
+    FileFaults faults_;
     RobotFolder folder_;
     DiskFileSystem disk_;
 };

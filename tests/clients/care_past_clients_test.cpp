@@ -45,6 +45,15 @@ TEST_F(CarePastClients, DeleteForGoodRemovesEveryFileOfTheStemAndTheEntry) {
     EXPECT_FALSE(Exists("OFIDEX.CTL"));
 }
 
+TEST_F(CarePastClients, AFileThatCannotBeDeletedIsToldAndTheEntryGoesAllTheSame) {
+    faults_.undeletable = {"SmithJo1.ACR"};
+    Run("command 11852\n" + Pick("Smith") + "dialog 40\n  tick 102\n  press 1\n  message \"" +
+        Path("SmithJo1.ACR") + " - could not be removed!\" \"Deletion Error\"\n");
+    EXPECT_TRUE(Exists("SmithJo1.ACR"));
+    EXPECT_FALSE(Exists("SmithJo1.DAT"));
+    EXPECT_FALSE(StemInUse(ReadIndex("FIDEX.CTL"), "SmithJo1"));
+}
+
 TEST_F(CarePastClients, DeletingAClientWhoseFilesAreGoneOnlyDropsTheEntry) {
     std::filesystem::remove(Path("BrownBea.DAT"));
     // Lower case is searched under Delete Client.
