@@ -16,6 +16,7 @@ namespace pawlodge {
 MainFrame::MainFrame(Services& services) : program_(services), clock_(MakeClockGeometry()) {
     AddShellCommands(table_);
     AddClientCommands(table_);
+    AddClientCareCommands(table_);
     AddAccountCommands(table_);
     AddSheetCommands(table_);
     AddReportCommands(table_);
