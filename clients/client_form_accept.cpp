@@ -42,7 +42,8 @@ bool ConfirmSurnameChange(Program& program) {
     return RunDialog(program.desk(), kSurnameAlertDialogId, logic) == kSurnameAlertYes;
 }
 
-// Checks 4 to 6 of the surname box.
+// The surname box: more than three characters, a capital first, and only
+// letters, blanks, apostrophes, full stops and hyphens.
 bool SurnameIsValid(Program& program, const std::string& surname) {
     if (surname.size() <= 3) {
         return Stop(program, "Surname must be more than 3 letters!", "Name Error");
@@ -61,7 +62,7 @@ bool SurnameIsValid(Program& program, const std::string& surname) {
     return true;
 }
 
-// Step 7: the mobile number and the surname, asking before a surname changes.
+// The mobile number and the surname, asking before a client's surname changes.
 void TakeSurname(Program& program, const Form& form, ClientFormMode mode,
                  const std::string& surname) {
     ClientRecord& record = program.clientRecord;
@@ -85,7 +86,8 @@ void TakeSurname(Program& program, const Form& form, ClientFormMode mode,
 
 enum class RowResult { Next, Stopped };
 
-// Steps 9.3 to 9.6 for cat row r, after its name, breed and colour are taken.
+// Year of birth, chip and insurance, sex and last vaccination of cat row r,
+// after its name, breed and colour are taken.
 RowResult TakeCatDetails(Program& program, const Form& form, ClientFormMode mode, int r,
                          int thisYear) {
     ClientRecord& record = program.clientRecord;
@@ -153,7 +155,7 @@ RowResult TakeCatDetails(Program& program, const Form& form, ClientFormMode mode
     return RowResult::Next;
 }
 
-// Step 9: the six cat rows in order.
+// The six cat rows in order.
 bool TakeCats(Program& program, const Form& form, ClientFormMode mode, int thisYear) {
     ClientRecord& record = program.clientRecord;
     for (int r = 0; r < kCatSlots; ++r) {
@@ -175,7 +177,7 @@ bool TakeCats(Program& program, const Form& form, ClientFormMode mode, int thisY
     return true;
 }
 
-// Step 11: a ticked Red box marks its line, an unticked one unmarks it.
+// A ticked Red box marks its note line, an unticked one unmarks it.
 void TakeNotes(ClientRecord& record, const Form& form) {
     for (int i = 0; i < kNoteLines; ++i) {
         std::string& note = record.notes[static_cast<std::size_t>(i)];
@@ -190,7 +192,7 @@ void TakeNotes(ClientRecord& record, const Form& form) {
     }
 }
 
-// Steps 16 and 17 for a new client: a new stem, the index entry and the files.
+// A new client: a new stem, the index entry and the files.
 bool SaveNewClient(Program& program) {
     ClientRecord& record = program.clientRecord;
     if (UsedEntryCount(program.clientIndex) >= ClientIndex::kCapacity) {
