@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 
 #include "ui/qt/pdf_output.h"
+#include "ui/qt/resource_paths.h"
 #endif
 
 namespace {
@@ -139,6 +140,8 @@ int main(int argc, char** argv) {
         if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         }
+        // The page faces resolve to the program's own font substitutes.
+        pawlodge::UseBundledFontConfig();
         static int qtArgc = 1;
         qt = std::make_unique<QGuiApplication>(qtArgc, argv);
         options.onPrinted = [&](const pawlodge::PrintJob& job, int number) {
