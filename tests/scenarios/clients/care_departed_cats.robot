@@ -37,6 +37,9 @@ dialog "Full Client Information"
     expect title "Change to Cats noted."
     expect 110 "What happened to Tom ?"
     expect 103 ticked
+    press 9
+    dialog "Help on these questions"
+      cancel
     tick 102
     set 108 "Old age"
     press 1

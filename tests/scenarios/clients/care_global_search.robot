@@ -45,6 +45,9 @@ dialog 37
   expect 103 ticked
   expect 102 unticked
   expect 113 unticked
+  press 9
+  dialog "Help on Global Search"
+    cancel
   set 104 "GINGER"
   tick 113
   press 118

@@ -27,6 +27,9 @@ dialog 45
   expect title "Note Book"
   expect 101 "Notes for Mrs Jo Smith"
   expect 102 ""
+  press 9
+  dialog "Help on Notes"
+    cancel
   set 102 "Feeds at six\r\n\r\nKey under mat\r\n\r\n"
   press 1
 expect file "${WORK}/data/SmithJo5.NTS" content "Feeds at six\r\n\r\nKey under mat\r\n\r\n"

@@ -65,6 +65,9 @@ dialog 40
   expect 101 "You can completely remove all files relating to Mrs Jo Smith\nor\ntransfer them to your 'Old Client' file\n\nPlease selct your choice below."
   expect 102 unticked
   expect 103 ticked
+  press 9
+  dialog "Help about Client deletion "
+    cancel
   press 1
 expect file "${WORK}/data/OFIDEX.CTL" size 20416
 expect file "${WORK}/data/OFIDEX.CTL" int32 4 1
