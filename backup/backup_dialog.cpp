@@ -134,7 +134,7 @@ class BackupOptionsDialog : public DialogLogic {
             return;
         }
         if (driveFolder &&
-            SameFolderIgnoringCase(JoinFolder(*driveFolder, name), program_.dataDirectory)) {
+            IsSameFolderOnDisk(JoinFolder(*driveFolder, name), program_.dataDirectory)) {
             program_.Message("You can not backup to your Source Directory!", "Silly Error",
                              MessageButtons::Ok, MessageIcon::Exclamation);
             return;

@@ -72,6 +72,15 @@ bool SameFolderIgnoringCase(std::string_view a, std::string_view b) {
     return Lower(ComparableFolder(a)) == Lower(ComparableFolder(b));
 }
 
+bool IsSameFolderOnDisk(std::string_view a, std::string_view b) {
+    if (SameFolderIgnoringCase(a, b)) {
+        return true;
+    }
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(std::string(a), std::string(b), error);
+    return !error && same;
+}
+
 bool IsSameOrAbove(std::string_view outer, std::string_view inner) {
     const std::string o = ComparableFolder(outer);
     const std::string i = ComparableFolder(inner);
@@ -93,6 +102,21 @@ bool MayEraseAsFloppy(std::string_view folder, std::string_view home,
         return false;
     }
     return dataDirectory.empty() || !IsSameOrAbove(f, dataDirectory);
+}
+
+bool MayEraseAsFloppyOnDisk(std::string_view folder, std::string_view home,
+                            std::string_view dataDirectory) {
+    auto resolved = [](std::string_view path) {
+        if (path.empty()) {
+            return std::string();
+        }
+        std::error_code error;
+        const std::filesystem::path real =
+            std::filesystem::weakly_canonical(std::string(path), error);
+        return error ? std::string(path) : real.string();
+    };
+    return MayEraseAsFloppy(folder, home, dataDirectory) &&
+           MayEraseAsFloppy(resolved(folder), resolved(home), resolved(dataDirectory));
 }
 
 }  // namespace pawlodge

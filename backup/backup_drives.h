@@ -36,6 +36,11 @@ std::string ComparableFolder(std::string_view path);
 // its source folder has always compared them).
 bool SameFolderIgnoringCase(std::string_view a, std::string_view b);
 
+// SameFolderIgnoringCase, or the two paths lead to the same folder on the
+// disk (through a link, say). Asks the system, not the program's file system:
+// it is about where the paths lead, not what the folders hold.
+bool IsSameFolderOnDisk(std::string_view a, std::string_view b);
+
 // `outer` is `inner` itself or one of the folders above it.
 bool IsSameOrAbove(std::string_view outer, std::string_view inner);
 
@@ -43,5 +48,9 @@ bool IsSameOrAbove(std::string_view outer, std::string_view inner);
 // folder, and neither the data folder nor any folder above it.
 bool MayEraseAsFloppy(std::string_view folder, std::string_view home,
                       std::string_view dataDirectory);
+
+// MayEraseAsFloppy of the paths as written and of where they lead on the disk.
+bool MayEraseAsFloppyOnDisk(std::string_view folder, std::string_view home,
+                            std::string_view dataDirectory);
 
 }  // namespace pawlodge

@@ -182,7 +182,7 @@ bool RunFloppyBackup(Program& program, Form& form) {
         program.Message(DriveNotSetUpText('A', program.settings().Path()), "Drive Error");
         return false;
     }
-    if (!MayEraseAsFloppy(*drive, home, program.dataDirectory)) {
+    if (!MayEraseAsFloppyOnDisk(*drive, home, program.dataDirectory)) {
         program.Message(FormatText("Drive A: is the folder %s, which is not a floppy disc and "
                                    "must not be erased.\nAdd a line A=<folder> under [Drives] "
                                    "in %s",

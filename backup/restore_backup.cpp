@@ -84,7 +84,7 @@ void RestoreFromBackup(Program& program) {
     const std::string source = LastBackupFolderText(settings);
     const std::string& target = program.dataDirectory;
     FileSystem& files = program.files.Unreported();
-    if (SameFolderIgnoringCase(source, target)) {
+    if (IsSameFolderOnDisk(source, target)) {
         Fail(program, FormatText("The backup folder %s is your data folder. Nothing was restored.",
                                  source.c_str()));
         return;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "backup/backup_drives.h"
 #include "backup/backup_texts.h"
 #include "backup/data_set_files.h"
@@ -66,6 +68,23 @@ TEST(BackupDrives, OnlyAFolderOfItsOwnIsErasedAsAFloppy) {
                          Case{"/home", false}, Case{"floppy", false}, Case{"", false}}) {
         EXPECT_EQ(MayEraseAsFloppy(c.folder, home, data), c.mayErase) << c.folder;
     }
+}
+
+TEST(BackupDrives, LinksAreFollowedToTheFolderTheyLeadTo) {
+    BackupTestFolder folder;
+    folder.Write("home/cattery/data/FIDEX.CTL", "index");
+    std::filesystem::create_directories(folder / "media");
+    std::filesystem::create_directory_symlink(folder / "home/cattery", folder / "media/usb");
+    std::filesystem::create_directory_symlink(folder / "home", folder / "media/floppy");
+    const std::string data = folder / "home/cattery/data/";
+
+    EXPECT_TRUE(IsSameFolderOnDisk(folder / "media/usb/data", data));
+    EXPECT_FALSE(IsSameFolderOnDisk(folder / "media/usb/other", data));
+
+    EXPECT_FALSE(MayEraseAsFloppyOnDisk(folder / "media/floppy", folder / "home", data));
+    EXPECT_FALSE(MayEraseAsFloppyOnDisk(folder / "media/usb", "", data));
+    EXPECT_TRUE(MayEraseAsFloppyOnDisk(folder / "media/usb/data/floppy", "", data));
+    EXPECT_TRUE(MayEraseAsFloppyOnDisk(folder / "media/none", folder / "home", data));
 }
 
 TEST(BackupEstimates, DiscsAndMinutes) {
