@@ -1,0 +1,98 @@
+#include "reports/inactive_clients.h"
+
+#include <string>
+#include <utility>
+
+#include "reports/report_ids.h"
+#include "reports/report_text.h"
+#include "store/client_record.h"
+#include "store/rate_table.h"
+#include "store/record_file.h"
+
+namespace pawlodge {
+
+namespace {
+
+class InactiveClientsDialog : public DialogLogic {
+  public:
+    explicit InactiveClientsDialog(Program& program) : program_(program) {}
+
+    void Open(Form& form) override { form.SetText(inactive_clients::kDate, "dd/mm/yy"); }
+
+    void Press(Form& form, int id) override {
+        using namespace inactive_clients;
+        if (id == kIdOk) {
+            Mark(form);
+        } else if (id == kIdCancel) {
+            SaveRateTable(program_.files, program_.dataDirectory, program_.rates);
+            form.Close(kIdCancel);
+        }
+        // Help has no page.
+    }
+
+  private:
+    void Mark(Form& form) {
+        using namespace inactive_clients;
+        RateTable& rates = program_.rates;
+        rates.inactiveCount = 0;
+        rates.inactiveSinceDate = form.Text(kDate).substr(0, kDateLimit);
+        const DateValue cutoff = DateValueOf(rates.inactiveSinceDate);
+        WalkedClient walked;
+        const InactiveMarking marking = MarkInactiveClients(program_.files, program_.dataDirectory,
+                                                            program_.clientIndex, cutoff, &walked);
+        MakeWalkedClientCurrent(program_, walked);
+        rates.inactiveCount = marking.marked;
+        form.SetText(kResult, InactiveMarkingText(marking));
+    }
+
+    Program& program_;
+};
+
+}  // namespace
+
+InactiveMarking MarkInactiveClients(FileSystem& files, std::string_view dataDirectory,
+                                    const ClientIndex& index, DateValue cutoff,
+                                    WalkedClient* last) {
+    InactiveMarking marking;
+    const int count = UsedEntryCount(index);
+    for (int p = 1; p <= count; ++p) {
+        const ClientIndexEntry& entry = index.entries[static_cast<std::size_t>(p)];
+        // One byte more than the record tells a longer file, which is written
+        // back at the record's size.
+        const ReadResult read = ReadClientFile(files, dataDirectory, entry.stem,
+                                               kClientRecordExtension, ClientRecord::kSize + 1);
+        if (!read.ok()) {
+            continue;
+        }
+        ClientRecord record = DecodeClientRecord(read.bytes);
+        ++marking.examined;
+        if (DateValueOf(record.lastIn) < cutoff) {
+            record.inactive = 1;
+            ++marking.marked;
+        } else {
+            record.inactive = 0;
+        }
+        const std::string bytes = EncodeClientRecord(record);
+        if (bytes != read.bytes) {
+            WriteClientFile(files, dataDirectory, entry.stem, kClientRecordExtension, bytes);
+        }
+        if (last != nullptr) {
+            last->record = std::move(record);
+            last->stem = entry.stem;
+            last->position = p;
+        }
+    }
+    return marking;
+}
+
+std::string InactiveMarkingText(const InactiveMarking& marking) {
+    return ReportText("%d Clients examined\n%d Client Marked as Inactive", marking.examined,
+                      marking.marked);
+}
+
+void RunMarkInactiveClients(Program& program) {
+    InactiveClientsDialog logic(program);
+    RunDialog(program.desk(), inactive_clients::kId, logic);
+}
+
+}  // namespace pawlodge
