@@ -1,0 +1,202 @@
+// Saves that fail: the whole program runs on a file system that refuses to
+// write one chosen file (as a read-only file or a full disc would). The person
+// is told which file was not saved and why, and no other file of the data set
+// changes.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "tests/safety/safety_data_set.h"
+#include "tests/safety/safety_folder.h"
+#include "ui/application.h"
+#include "ui/robot/robot.h"
+
+namespace pawlodge::testing {
+namespace {
+
+constexpr const char* kReason = "Read-only file system";
+
+using PathTest = std::function<bool(const std::string& path)>;
+
+// The disk as it is, except that writes to the chosen files fail.
+class RefusingFileSystem : public FileSystem {
+  public:
+    RefusingFileSystem(FileSystem& inner, PathTest refused)
+        : inner_(inner), refused_(std::move(refused)) {}
+
+    std::optional<std::string> FindFile(const std::string& path) const override {
+        return inner_.FindFile(path);
+    }
+    ReadResult ReadFile(const std::string& path, std::size_t limit) const override {
+        return inner_.ReadFile(path, limit);
+    }
+    WriteResult WriteFileAtomic(const std::string& path, const std::string& bytes) override {
+        if (refused_(path)) {
+            return WriteResult{false, path, kReason};
+        }
+        return inner_.WriteFileAtomic(path, bytes);
+    }
+    WriteResult CopyFile(const std::string& from, const std::string& to) override {
+        if (refused_(to)) {
+            return WriteResult{false, to, kReason};
+        }
+        return inner_.CopyFile(from, to);
+    }
+    bool DeleteFile(const std::string& path) override { return inner_.DeleteFile(path); }
+    bool IsFolder(const std::string& path) const override { return inner_.IsFolder(path); }
+    bool MakeFolder(const std::string& path) override { return inner_.MakeFolder(path); }
+    bool RemoveFolder(const std::string& path) override { return inner_.RemoveFolder(path); }
+    std::vector<std::string> ListFiles(const std::string& folder,
+                                       const std::string& pattern) const override {
+        return inner_.ListFiles(folder, pattern);
+    }
+    std::optional<std::uint64_t> FreeSpace(const std::string& folder) const override {
+        return inner_.FreeSpace(folder);
+    }
+    std::vector<std::string> ListFolders(const std::string& folder) const override {
+        return inner_.ListFolders(folder);
+    }
+
+  private:
+    FileSystem& inner_;
+    PathTest refused_;
+};
+
+// The real program on the refusing file system.
+class ProgramOnRefusingDisk : public Application {
+  public:
+    ProgramOnRefusingDisk(Services& services, PathTest refused)
+        : files_(services.files, std::move(refused)),
+          services_{services.desk,  services.printer, services.settings, files_,
+                    services.clock, services.random,  services.collator},
+          program_(MakeApplication(services_)) {}
+
+    bool Start(const std::vector<std::string>& args) override { return program_->Start(args); }
+    bool Ended() const override { return program_->Ended(); }
+    std::string Title() const override { return program_->Title(); }
+    void Command(int id) override { program_->Command(id); }
+    CommandState State(int id) const override { return program_->State(id); }
+    void ExitButton() override { program_->ExitButton(); }
+    void CloseBox() override { program_->CloseBox(); }
+    void Timer() override { program_->Timer(); }
+    void Paint(Canvas& canvas) override { program_->Paint(canvas); }
+
+  private:
+    RefusingFileSystem files_;
+    Services services_;
+    std::unique_ptr<Application> program_;
+};
+
+std::string FileName(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+struct FailedSave {
+    const char* what;
+    // The refused file, by name in the data folder.
+    PathTest refused;
+    // The script after "start": the command, up to the failure message and on
+    // to the end (the failure message is written as FAILURE).
+    std::string script;
+    // The file named in the message.
+    std::string file;
+};
+
+void PrintTo(const FailedSave& c, std::ostream* out) {
+    *out << c.what;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+class WriteFailure : public ::testing::TestWithParam<FailedSave> {};
+
+TEST_P(WriteFailure, IsToldAndChangesNoOtherFile) {
+    const FailedSave& c = GetParam();
+    SafetyFolder folder;
+    WriteSafetyDataSet(folder);
+    const auto before = SnapshotOf(folder.DataDirectory());
+    const std::string path = folder.DataFile(c.file);
+    // Exactly the program's words: the file, the system's reason, the caption.
+    const std::string failure = "message \"The file " + path + " could not be saved:\\n" + kReason +
+                                "\\n\\nIt keeps what it held before.\" \"File Not Saved\"";
+    const std::string script = "start\n" + Replace(c.script, "FAILURE", failure) + "exit\n";
+    const PathTest refused = c.refused;
+    const RobotResult result =
+        RunRobotScript(script, SafetyRobotOptions(folder), [refused](Services& services) {
+            return std::make_unique<ProgramOnRefusingDisk>(services, refused);
+        });
+    EXPECT_EQ(result.exitStatus, 0) << c.what << "\n" << result.Errors() << result.transcript;
+    EXPECT_EQ(SnapshotChanges(before, SnapshotOf(folder.DataDirectory())), "") << c.what;
+}
+
+bool IsClientRecord(const std::string& path) {
+    const std::string name = FileName(path);
+    return name.size() > 4 && name.substr(name.size() - 4) == ".DAT" && name != "NESTAB.DAT";
+}
+
+PathTest Named(std::string name) {
+    return [name](const std::string& path) { return FileName(path) == name; };
+}
+
+const std::string kPickBrown =
+    "  dialog 4\n    set 102 \"Brown\"\n    press 1\n  dialog 2\n"
+    "    press 1\n";
+
+INSTANTIATE_TEST_SUITE_P(Saves, WriteFailure,
+                         ::testing::Values(
+                             // The new client's record cannot be written: the index entry made for
+                             // it is taken out again and the form stays open.
+                             FailedSave{
+                                 "new client, record refused", IsClientRecord,
+                                 "command 11853\n"
+                                 "  dialog \"Full Client Information\"\n"
+                                 "    set 101 \"Mr\"\n    set 102 \"Dan\"\n    set 103 \"Dodds\"\n"
+                                 "    set 181 \"2\"\n    set 111 \"Rex\"\n"
+                                 "    press 1\n"
+                                 "    FAILURE\n"
+                                 "    cancel\n",
+                                 "DoddsDan.DAT"},
+                             FailedSave{"edited client, record refused", IsClientRecord,
+                                        "command 11854\n" + kPickBrown +
+                                            "  dialog \"Full Client Information\"\n"
+                                            "    set 102 \"Billy\"\n"
+                                            "    press 1\n"
+                                            "    FAILURE\n"
+                                            "    cancel\n",
+                                        "BrownBi2.DAT"},
+                             FailedSave{"rates refused", Named("NRATES.RTS"),
+                                        "command 942\n"
+                                        "  dialog 14\n"
+                                        "    set 101 \"99.00\"\n"
+                                        "    press 1\n"
+                                        "    FAILURE\n",
+                                        "NRATES.RTS"},
+                             FailedSave{"cattery details refused", Named("NESTAB.DAT"),
+                                        "command 11843\n"
+                                        "  dialog 13\n"
+                                        "    set 102 \"Another Name\"\n"
+                                        "    press 1\n"
+                                        "    FAILURE\n",
+                                        "NESTAB.DAT"}),
+                         [](const ::testing::TestParamInfo<FailedSave>& info) {
+                             std::string name;
+                             for (const char* p = info.param.what; *p != '\0'; ++p) {
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace pawlodge::testing
