@@ -15,6 +15,7 @@ void AddAccountCommands(CommandTable& table) {
     table.Add(kCommandSetStandardExtra, [](Program& p) { RunStandardExtraDialog(p); });
     table.Add(kCommandSetAccountNote, [](Program& p) { RunAccountNoteDialog(p); });
     table.Add(kCommandSetPrintingOptions, [](Program& p) { RunColourOptionsDialog(p); });
+    AddIssueCommands(table);
 }
 
 }  // namespace pawlodge

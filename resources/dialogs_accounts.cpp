@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "accounts/account_dialog_ids.h"
+#include "accounts/issue_dialog_ids.h"
 #include "resources/dialogs.h"
 #include "ui/desk.h"
 
@@ -195,6 +196,163 @@ DialogTemplate ColourOptionsDialog() {
     return Dialog(kId, "Colour Printing Options", std::move(c));
 }
 
+// --- Issue Account, past accounts and the account search ---
+
+ControlTemplate Widened(ControlTemplate c, int width, int columnSpan = 0) {
+    c.width = width;
+    if (columnSpan > 0) {
+        c.columnSpan = columnSpan;
+    }
+    return c;
+}
+
+// Laid out for quick work at the desk: the stay and its charge at the top,
+// the cats beneath, then the amounts in the order they are usually typed
+// (each description with its amount on the same row), the standard extra,
+// the note and what to print, and the buttons at the foot.
+DialogTemplate AccountPreparationDialog() {
+    using namespace account_preparation;
+    std::vector<ControlTemplate> c;
+    c.push_back(Widened(Label(kClientName, "", 0, 0, 4), 220));
+    c.push_back(Label(kReceiptLabel, "Receipt No.", 0, 4));
+    c.push_back(Edit(kReceiptNumber, kReceiptLimit, 0, 5));
+
+    c.push_back(Label(kArrivedCaption, "Arrived: dd/mm/yy", 1, 0));
+    c.push_back(Label(kArrivalDate, "", 1, 1));
+    c.push_back(Label(kLeftCaption, "Left: dd/mm/yy", 1, 2));
+    c.push_back(Label(kDepartureDate, "", 1, 3));
+    c.push_back(Label(kStayLength, "", 1, 4));
+    c.push_back(Button(kAlterDates, "Alter Dates", 1, 5));
+
+    c.push_back(Widened(Label(kBoardCharge, "", 2, 0, 3), 160));
+    c.push_back(Widened(Button(kRegisterChange, "Press to register any Change", 2, 3), 150, 3));
+
+    c.push_back(Label(kCatsCaption, "Cats Boarded", 3, 0, 2));
+    for (int i = 0; i < 6; ++i) {
+        const int row = 4 + i / 3;
+        const int column = 2 * (i % 3);
+        c.push_back(Check(CatBox(i), "", row, column));
+        c.push_back(Widened(Label(CatName(i), "", row, column + 1), 60));
+    }
+
+    struct AmountRow {
+        const char* label;
+        int text;
+        const char* amountLabel;
+        int amount;
+        int limit;
+    };
+    static const std::array<AmountRow, 3> kAmounts = {{
+        {"Extras", kExtrasText, "Amount", kExtrasAmount, kExtrasAmountLimit},
+        {"Credit", kCreditText, "Amount", kCreditAmount, kAmountLimit},
+        {"Discount %", kDiscountText, "%", kDiscountPercent, kAmountLimit},
+    }};
+    int row = 6;
+    for (const AmountRow& r : kAmounts) {
+        c.push_back(Text(r.label, row, 0));
+        c.push_back(Widened(Edit(r.text, kDescriptionLimit, row, 1, 3), 180));
+        c.push_back(Text(r.amountLabel, row, 4));
+        c.push_back(Edit(r.amount, r.limit, row, 5));
+        ++row;
+    }
+
+    c.push_back(Label(kStandardExtraName, "", 9, 0));
+    c.push_back(Radio(kStandardExtraNo, "No", 1, 9, 1));
+    c.push_back(Radio(kStandardExtraYes, "Yes", 1, 9, 2));
+    c.push_back(Edit(kStandardExtraAmount, kStandardExtraLimit, 9, 3));
+    c.push_back(Button(kTestDiscount, "Test Discount", 9, 5));
+
+    c.push_back(Label(kNoteLabel, "Additional Notes", 10, 0));
+    c.push_back(Widened(Edit(kNote, kNoteTypedLimit, 10, 1, 5), 300));
+
+    c.push_back(Check(kInsertNames, "Insert Vere' Names", 11, 0, 2));
+    c.push_back(Check(kOmitTopSheet, "", 11, 2));
+    c.push_back(Label(kOmitTopSheetLabel, "OmitTop Sheet", 11, 3));
+    c.push_back(Check(kOmitCopy, "", 11, 4));
+    c.push_back(Label(kOmitCopyLabel, "Omit Copy", 11, 5));
+
+    c.push_back(
+        Widened(Button(kSpecialNotes, "There are Special Notes for this Client", 12, 0), 200, 3));
+    c.push_back(Button(kIdOk, "OK", 13, 3));
+    c.push_back(Button(kIdCancel, "Cancel", 13, 4));
+    c.push_back(Button(kIdHelp, "Help", 13, 5));
+    return Dialog(kId, "Account Preparation", std::move(c));
+}
+
+DialogTemplate LongStayQueryDialog() {
+    using namespace long_stay_query;
+    return Dialog(kId, "Long Stay Query",
+                  {Label(kText, "More than 3 weeks?", 0, 0, 2), Button(kRight, "Right", 1, 0),
+                   Button(kWrong, "Wrong", 1, 1)});
+}
+
+DialogTemplate NewDatesDialog() {
+    using namespace new_dates_dialog;
+    return Dialog(kId, "New Dates for Account",
+                  {Label(kPrompt, "Enter new dates", 0, 0, 2), Text("Arrival Date", 1, 0),
+                   Edit(kArrival, kDateLimit, 1, 1), Text("Departure Date", 2, 0),
+                   Edit(kDeparture, kDateLimit, 2, 1), Button(kRegister, "Register Change", 3, 0),
+                   Button(kIdCancel, "Cancel", 3, 1)});
+}
+
+DialogTemplate DiscountCalculationDialog() {
+    using namespace discount_dialog;
+    return Dialog(kId, "Discount Calculation",
+                  {Widened(Label(kText, "", 0, 0, 3), 240), Button(kClose, "Close", 1, 2)});
+}
+
+DialogTemplate ComplicationDialog() {
+    using namespace complication_dialog;
+    return Dialog(kId, "Complication!",
+                  {Widened(Label(kText, "", 0, 0, 3), 300), Button(kYes, "Yes", 1, 0),
+                   Button(kNo, "No", 1, 1), Button(kGoBack, "Go Back", 1, 2)});
+}
+
+DialogTemplate ClientAccountsDialog() {
+    using namespace client_accounts_dialog;
+    return Dialog(
+        kId, "This Client's Accounts",
+        {Widened(List(kList, 0, 0, 12, 3), 360), Button(kShowSummary, "Show Summary", 12, 0),
+         Button(kClose, "Close", 12, 1), Button(kIdHelp, "Help", 12, 2)});
+}
+
+DialogTemplate AccountSummaryDialog() {
+    using namespace account_summary_dialog;
+    return Dialog(kId, "Account Summary",
+                  {Widened(List(kList, 0, 0, 14, 4, {80, 160, 160}), 360),
+                   Button(kDelete, "Delete Account", 14, 0), Button(kPrint, "Print Account", 14, 1),
+                   Button(kReturn, "Return", 14, 2), Button(kIdHelp, "Help", 14, 3)});
+}
+
+DialogTemplate AccountSearchDialog() {
+    using namespace account_search_dialog;
+    std::vector<ControlTemplate> c;
+    c.push_back(Label(kPrompt, "Enter Account Number ", 0, 0));
+    c.push_back(Edit(kNumber, kNumberLimit, 0, 1, 2));
+    AddOkCancelHelp(c, 1);
+    return Dialog(kId, "Account Search", std::move(c));
+}
+
+DialogTemplate AccountSearchResultsDialog() {
+    using namespace account_search_results_dialog;
+    std::vector<ControlTemplate> c;
+    c.push_back(Widened(List(kList, 0, 0, 12, 3), 300));
+    AddOkCancelHelp(c, 12);
+    return Dialog(kId, "Account Search Results", std::move(c));
+}
+
+void AddIssueDialogs(std::vector<DialogTemplate>& out) {
+    out.push_back(AccountPreparationDialog());
+    out.push_back(LongStayQueryDialog());
+    out.push_back(NewDatesDialog());
+    out.push_back(DiscountCalculationDialog());
+    out.push_back(ComplicationDialog());
+    out.push_back(ClientAccountsDialog());
+    out.push_back(AccountSummaryDialog());
+    out.push_back(AccountSearchDialog());
+    out.push_back(AccountSearchResultsDialog());
+}
+
 }  // namespace
 
 void AddAccountDialogs(std::vector<DialogTemplate>& out) {
@@ -205,6 +363,7 @@ void AddAccountDialogs(std::vector<DialogTemplate>& out) {
     out.push_back(StandardExtraDialog());
     out.push_back(AccountNoteDialog());
     out.push_back(ColourOptionsDialog());
+    AddIssueDialogs(out);
 }
 
 }  // namespace pawlodge

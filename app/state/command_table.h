@@ -33,6 +33,7 @@ private:
 void AddClientCommands(CommandTable& table);   // clients/: register, find, details
 void AddClientCareCommands(CommandTable& table);  // clients/: past clients, notes, memos, search
 void AddAccountCommands(CommandTable& table);  // accounts/
+void AddIssueCommands(CommandTable& table);    // accounts/: issue, past accounts, account search
 void AddSheetCommands(CommandTable& table);    // sheets/
 void AddReportCommands(CommandTable& table);   // reports/
 void AddBackupCommands(CommandTable& table);   // backup/
