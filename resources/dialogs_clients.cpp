@@ -174,15 +174,25 @@ DialogTemplate GlobalSearch() {
             }};
 }
 
+// A column heading over the list, as wide as its column up to the next tab stop.
+ControlTemplate Heading(int id, std::string text, int column, int width) {
+    ControlTemplate label = Label(id, std::move(text), 0, column);
+    label.width = width;
+    return label;
+}
+
 DialogTemplate GlobalSearchMatches() {
     ControlTemplate list = List(101, 1, 0, 12, 4, {40, 90, 200, 250, 500, 800});
-    list.width = 520;
+    list.width = 500;
     return {38,
             "Matching Entries (Global Search)",
             {
-                Label(1152, "Surname", 0, 0),
-                Label(1153, "First name", 0, 1),
-                Label(1154, "Found in", 0, 2, 2),
+                Heading(1152, "Surname", 0, 34),
+                Heading(1153, "First name", 1, 46),
+                Heading(1154, "Found in", 2, 100),
+                // Takes up the rest of the list's width, so the headings keep
+                // their places over the columns.
+                Heading(1155, "", 3, 310),
                 list,
                 Button(106, "Show Details", 13, 1),
                 Button(kIdOk, "OK", 13, 2),
