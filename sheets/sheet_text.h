@@ -1,0 +1,39 @@
+#pragma once
+// Pieces of text and layout codes that the arrival sheets share: the cat
+// marks, the last vaccination, the coloured cat-name codes, the day names of
+// the stay, and the C library's formatting into a page line.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "printing/colour_options.h"
+#include "store/account_records.h"
+
+namespace pawlodge {
+
+// "C+/I-": the chip mark (0 "C?", 1 "C-", 2 "C+") and the insurance mark
+// (0 "I?", 1 "I-", 2 "I+") joined by a slash; other values read as 0.
+std::string ChipInsuranceMarks(std::int32_t catChipped, std::int32_t catInsured);
+
+// "%d/%02d " of the month and two-digit year of the last vaccination, or
+// "???" when there is none.
+std::string LastVaccinationText(std::int32_t catLastVac);
+
+// `code` with its colour digits replaced by `colour` (three digits).
+std::string WithColour(std::string_view code, std::string_view colour);
+
+// The code of a cat's name on a sheet of kind `sheet`: when the sheet prints
+// in colour, red ("900") for a neutered female (sex 4) and blue ("009") for
+// a neutered male (sex 3); black otherwise.
+std::string CatNameCode(const ColourSheetFlags& flags, ColourSheet sheet, std::string_view code,
+                        std::int32_t catSex);
+
+// "days" when the stay is charged by the day, else "nights".
+std::string_view StayUnit(std::int32_t chargePerDay);
+
+// The stay's length for the sheets: the days from arrival to departure
+// counted inclusively, one fewer when charged by the night.
+int SheetStayLength(const CurrentStay& stay, std::int32_t chargePerDay);
+
+}  // namespace pawlodge
