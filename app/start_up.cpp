@@ -1,5 +1,7 @@
 #include "app/start_up.h"
 
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/data_folder_lock.h"
@@ -9,6 +11,8 @@
 #include "app/shell_messages.h"
 #include "app/shell_settings.h"
 #include "app/state/program.h"
+#include "store/byte_codec.h"
+#include "store/client_index.h"
 
 namespace pawlodge {
 
@@ -17,6 +21,67 @@ namespace {
 void End(Program& program, std::string_view text, std::string_view caption) {
     program.Message(text, caption);
     program.ended = true;
+}
+
+constexpr std::string_view kDamagedIndexCaption = "Damaged Index";
+
+std::string DamagedIndexText(const std::string& path, int entries) {
+    char text[512];
+    std::snprintf(text, sizeof text, "The client index %s is damaged: %d entries could be read.",
+                  path.c_str(), entries);
+    return text;
+}
+
+// The `count` word as the file holds it (the decoded index keeps it in range);
+// nullopt when the file cannot be read.
+std::optional<std::int32_t> StoredCount(const FileSystem& files, const std::string& path) {
+    const ReadResult read = files.ReadFile(path, 8);
+    if (!read.ok()) {
+        return std::nullopt;
+    }
+    std::int32_t count = 0;
+    ByteReader(read.bytes).Int32(4, count);
+    return count;
+}
+
+// The entries of an index whose count cannot be right: the slots from 1 on,
+// up to the first that names no client's files.
+int ReadableEntries(const ClientIndex& index) {
+    int entries = 0;
+    while (entries < ClientIndex::kCapacity &&
+           IsSafeStem(index.entries[static_cast<std::size_t>(entries) + 1].stem)) {
+        ++entries;
+    }
+    return entries;
+}
+
+// A count outside 0..599 (the past index may hold -1 for none) tells of a
+// damaged file. The person hears of it before the index is written again, and
+// the index keeps the entries that could be read.
+bool RepairCount(Program& program, ClientIndex& index, std::string_view name, bool past) {
+    const std::string path = program.DataFile(name);
+    const std::optional<std::int32_t> count = StoredCount(program.files, path);
+    if (!count || (*count >= (past ? -1 : 0) && *count <= ClientIndex::kCapacity)) {
+        return false;
+    }
+    index.count = ReadableEntries(index);
+    program.Message(DamagedIndexText(path, index.count), kDamagedIndexCaption, MessageButtons::Ok,
+                    MessageIcon::Exclamation);
+    return true;
+}
+
+// The past index is not kept in memory; a damaged one is told of and written
+// back with the entries that could be read.
+void CheckPastClientIndex(Program& program) {
+    const ReadResult read =
+        program.files.ReadFile(program.DataFile(kPastClientIndexFileName), ClientIndex::kSize);
+    if (!read.ok()) {
+        return;
+    }
+    PastClientIndex past = DecodeClientIndex(read.bytes);
+    if (RepairCount(program, past, kPastClientIndexFileName, true)) {
+        SavePastClientIndex(program.files, program.dataDirectory, past, program.collator());
+    }
 }
 
 // The index is read, checked and put in order; nothing is written before the
@@ -42,6 +107,10 @@ bool OpenClientIndex(Program& program, DataFolderLock& lock) {
         return false;
     }
     RemoveStaleTemporaries(program.dataDirectory);
+    if (load.status == ReadStatus::Ok) {
+        RepairCount(program, program.clientIndex, kClientIndexFileName, false);
+    }
+    CheckPastClientIndex(program);
     SortAndSaveClientIndex(program.files, program.dataDirectory, program.clientIndex,
                            program.collator());
     return true;
