@@ -54,11 +54,13 @@ DialogTemplate PastClientsList() {
             "Past Clients",
             {
                 list,
+                // Close comes first so that it, not a deletion, is what the
+                // Enter key presses.
+                Button(kIdCancel, "Close", 10, 4),
                 Button(102, "Delete Client", 10, 0),
                 Button(103, "Restore Client", 10, 1),
                 Button(104, "Show Details", 10, 2),
                 Button(kIdHelp, "Help", 10, 3),
-                Button(kIdCancel, "Close", 10, 4),
             }};
 }
 
