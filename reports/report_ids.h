@@ -50,7 +50,6 @@ inline constexpr int kCatsFirst = 103;
 namespace inactive_clients {
 inline constexpr int kId = 82;
 inline constexpr int kDate = 101;
-inline constexpr int kPrompt = 102;
 inline constexpr int kResult = 103;
 inline constexpr int kDateLimit = 23;
 }  // namespace inactive_clients

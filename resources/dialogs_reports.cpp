@@ -11,6 +11,8 @@ namespace pawlodge {
 
 namespace {
 
+constexpr int kStatic = -1;  // a static text the program never addresses
+
 ControlTemplate Wide(ControlTemplate control, int width) {
     control.width = width;
     return control;
@@ -26,10 +28,10 @@ DialogTemplate UsagePeriod() {
     return {kId,
             "Client Usage",
             {
-                Label(103, "Between Dates (dd/mm/yy)", 0, 0, 2),
-                Label(104, "Start Date", 1, 0),
+                Label(kStatic, "Between Dates (dd/mm/yy)", 0, 0, 2),
+                Label(kStatic, "Start Date", 1, 0),
                 Wide(Edit(kStartDate, kDateLimit, 1, 1), 60),
-                Label(105, "End Date", 2, 0),
+                Label(kStatic, "End Date", 2, 0),
                 Wide(Edit(kEndDate, kDateLimit, 2, 1), 60),
                 Radio(kByCash, "Order by Cash", 1, 3, 0),
                 Radio(kByDays, "Order by Days", 1, 3, 1),
@@ -67,19 +69,19 @@ DialogTemplate PopularNames() {
 
 DialogTemplate AddressFormat() {
     using namespace address_format;
-    return {
-        kId,
-        "Address Format",
-        {
-            Label(101, "Which form should the addresses take?", 0, 0, 2),
-            Wide(Label(104, "Mrs Jane Smith\n12 Any Street\nSometown", 1, 0), 140),
-            Radio(kNameFirst, "This style", 1, 1, 1),
-            Wide(Label(105, "Tiddles, Snowy\nc\\o Mrs Jane Smith\n12 Any Street\nSometown", 2, 0),
-                 140),
-            Radio(kCatsFirst, "This style", 1, 2, 1),
-            Button(kIdOk, "OK", 3, 0),
-            Button(kIdCancel, "Cancel", 3, 1),
-        }};
+    return {kId,
+            "Address Format",
+            {
+                Label(kStatic, "Which form should the addresses take?", 0, 0, 2),
+                Wide(Label(kStatic, "Mrs Jane Smith\n12 Any Street\nSometown", 1, 0), 140),
+                Radio(kNameFirst, "This style", 1, 1, 1),
+                Wide(Label(kStatic, "Tiddles, Snowy\nc\\o Mrs Jane Smith\n12 Any Street\nSometown",
+                           2, 0),
+                     140),
+                Radio(kCatsFirst, "This style", 1, 2, 1),
+                Button(kIdOk, "OK", 3, 0),
+                Button(kIdCancel, "Cancel", 3, 1),
+            }};
 }
 
 DialogTemplate InactiveClients() {
@@ -89,7 +91,7 @@ DialogTemplate InactiveClients() {
     return {kId,
             "Inactive Clients",
             {
-                Wide(Label(kPrompt,
+                Wide(Label(kStatic,
                            "Enter date which, if clients have not been since then, makes them "
                            "'Inactive'",
                            0, 0, 3),
