@@ -1,0 +1,213 @@
+// The address books of "Client Lists": their lines, which clients they
+// print in which colour, the page header on every page, the paging and the
+// people list's refusals.
+#include "sheets/client_lists.h"
+
+#include "tests/sheets/sheets_fixture.h"
+
+namespace pawlodge::testing {
+namespace {
+
+ClientRecord Client(int n, bool inactive = false) {
+    char surname[16];
+    char stem[16];
+    std::snprintf(surname, sizeof surname, "Client%03d", n);
+    std::snprintf(stem, sizeof stem, "C%07d", n);
+    ClientRecord c = MakeClient(surname, "Al", stem);
+    c.inactive = inactive ? 1 : 0;
+    c.catName[0] = "Puss";
+    return c;
+}
+
+std::vector<ClientRecord> Clients(int count) {
+    std::vector<ClientRecord> clients;
+    for (int n = 1; n <= count; ++n) {
+        clients.push_back(Client(n));
+    }
+    return clients;
+}
+
+TEST(ClientListLines, PiecesAndWholeLines) {
+    ClientRecord c = MakeClient("Smith", "Jo", "SMITH001");
+    c.telephone = "0123";
+    c.vet = "Vets R Us";
+    c.address = {"2 High St", "", "Leeds", ""};
+    c.catName = {"Tom", "", "Kit", "Bob", "", ""};
+    c.mobile = "07700 1::x";
+    EXPECT_EQ(MobilePart(c), "Mob:07700 1");
+    EXPECT_EQ(AddressPart(c), "2 High St,Leeds");
+    EXPECT_EQ(PeopleListLine(c),
+              "Smith Jo   (Tom,Kit,Bob) 0123, Mob:07700 1, 2 High St,Leeds {Vets R Us}");
+    // The entry's cat first; a "," after another cat when the next slot
+    // holds a name.
+    EXPECT_EQ(CatListLine("Tom", c),
+              "Tom, Kit,Bob   (Jo Smith)  0123,  Mob:07700 1, 2 High St,Leeds {Vets R Us}");
+    EXPECT_EQ(CatListLine("Kit", c),
+              "Kit, TomBob   (Jo Smith)  0123,  Mob:07700 1, 2 High St,Leeds {Vets R Us}");
+    EXPECT_EQ(CatListLine("Bob", c),
+              "Bob, TomKit,   (Jo Smith)  0123,  Mob:07700 1, 2 High St,Leeds {Vets R Us}");
+
+    // A mobile of one character is left out; four full address lines have
+    // no trailing separator.
+    c.mobile = "7::";
+    c.address = {"a", "b", "c", "d"};
+    EXPECT_EQ(MobilePart(c), "");
+    EXPECT_EQ(AddressPart(c), "a,b,c,d");
+    c.mobile = "";
+    EXPECT_EQ(MobilePart(c), "");
+
+    // Cut to 110 characters.
+    c.address = {std::string(36, 'a'), std::string(36, 'b'), std::string(36, 'c'), ""};
+    EXPECT_EQ(PeopleListLine(c).size(), kClientListLineMax);
+    EXPECT_EQ(CatListLine("Tom", c).size(), kClientListLineMax);
+}
+
+TEST(ClientListLines, WhichClientsAndTheirColour) {
+    ClientRecord active = MakeClient("A", "a", "A");
+    ClientRecord inactive = MakeClient("B", "b", "B");
+    inactive.inactive = 1;
+    struct Case {
+        bool includeActive;
+        bool includeInactive;
+        std::string_view active;
+        std::string_view inactive;
+    } cases[] = {
+        {true, true, kActiveClientCode, kInactiveClientCode},
+        {true, false, kActiveClientCode, ""},
+        {false, true, "", kInactiveClientCode},
+        {false, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        ClientListOptions options;
+        options.includeActive = c.includeActive;
+        options.includeInactive = c.includeInactive;
+        EXPECT_EQ(ClientLineCode(active, options), c.active);
+        EXPECT_EQ(ClientLineCode(inactive, options), c.inactive);
+    }
+}
+
+class ClientListsTest : public SheetsTest {
+  protected:
+    // The Client Lists dialog with these clicks, then OK.
+    static std::string Lists(const std::string& clicks) {
+        return "command 11878\ndialog \"Client Lists (Printing Jobs)\"\n" + clicks + "  press 1\n";
+    }
+};
+
+TEST_F(ClientListsTest, DialogOpensWithTheClientOrderOnA5) {
+    WriteDataSet({});
+    Run(R"robot(command 11878
+dialog 74
+  expect 102 ticked
+  expect 103 unticked
+  expect 104 ticked
+  expect 101 unticked
+  expect 110 unticked
+  expect 111 ticked
+  press 9
+  dialog "All about print Jobs"
+    cancel
+  press 2
+)robot");
+}
+
+TEST_F(ClientListsTest, PeopleListOnA4PagesAtSeventy) {
+    WriteDataSet(Clients(71));
+    const RobotResult r = Run(Lists("  tick 103\n") + R"robot(print "people list" dialog
+lines 74
+line 0 "3, 2, 0, 1, n, 000, A" " "
+line 1 "3, 2, 0, 1, n, 000, A" " "
+line 2 "3, 2, 0, 1, n, 000, A" "As on Friday 18/12/2026"
+line 3 "3, 2, 0, 1, n, 000, A" " "
+line 4 "5, 2, 0, 1, n, 000, A" "Client001 Al   (Puss) , ,  {}"
+line 73 "5, 2, 0, 1, n, 000, A" "Client070 Al   (Puss) , ,  {}"
+print "people list" nodialog
+lines 5
+line 2 "3, 2, 0, 1, n, 000, A" "As on Friday 18/12/2026"
+line 4 "5, 2, 0, 1, n, 000, A" "Client071 Al   (Puss) , ,  {}"
+)robot");
+    EXPECT_EQ(r.jobs.size(), 2u);
+}
+
+TEST_F(ClientListsTest, PagesOfExactlyFullLengthLeaveNoBlankSheet) {
+    WriteDataSet(Clients(60));
+    const RobotResult r = Run(Lists("") + R"robot(print "people list" dialog
+lines 34
+print "people list" nodialog
+lines 34
+)robot");
+    EXPECT_EQ(r.jobs.size(), 2u);
+}
+
+TEST_F(ClientListsTest, ActiveAndInactiveClients) {
+    rates.inactiveSinceDate = "01/01/25";
+    WriteDataSet({Client(1), Client(2, true), Client(3)});
+    Run(Lists("  tick 110\n") + R"robot(print "people list" dialog
+lines 8
+line 3 "3, 2, 0, 1, n, 009, A" "Blue = Not been since 01/01/25"
+line 4 "3, 2, 0, 1, n, 000, A" " "
+line 5 "5, 2, 0, 1, n, 000, A" "Client001 Al   (Puss) , ,  {}"
+line 6 "5, 2, 0, 1, n, 009, A" "Client002 Al   (Puss) , ,  {}"
+line 7 "5, 2, 0, 1, n, 000, A" "Client003 Al   (Puss) , ,  {}"
+)robot" +
+        Lists("  tick 110\n  untick 111\n") + R"robot(print "people list" dialog
+lines 6
+line 5 "5, 2, 0, 1, n, 009, A" "Client002 Al   (Puss) , ,  {}"
+)robot" +
+        Lists("") + R"robot(print "people list" dialog
+lines 6
+line 3 "3, 2, 0, 1, n, 000, A" " "
+line 5 "5, 2, 0, 1, n, 000, A" "Client003 Al   (Puss) , ,  {}"
+)robot");
+}
+
+TEST_F(ClientListsTest, PeopleListRefusals) {
+    WriteDataSet({Client(1, true)});
+    Run(Lists("  untick 111\n") +
+        "message \"No choice enetred for active/inactive\" \"Untickd Box\"\n" +
+        Lists("  tick 110\n  untick 111\n") +
+        "message \"No date set for inactivity\" \"Missing Data\"\n");
+}
+
+TEST_F(ClientListsTest, CatListInCatOrder) {
+    ClientRecord jones = MakeClient("Jones", "Di", "JONES001");
+    jones.catName = {"Zak", "Alfie", "Misty", "", "", ""};
+    ClientRecord brown = MakeClient("Brown", "Ed", "BROWN001");
+    brown.catName = {"Bob", "", "", "", "", ""};
+    brown.inactive = 1;
+    ClientRecord adams = MakeClient("Adams", "Cy", "ADAMS001");
+    adams.catName = {"misty", "", "", "", "", ""};
+    WriteDataSet({adams, brown, jones});
+    // A client in the index without a record file gives no entry.
+    ClientIndex index = DecodeClientIndex(Read("FIDEX.CTL"));
+    ASSERT_TRUE(AppendClientEntry(index, "Ghost", "GHOST001"));
+    Write("FIDEX.CTL", EncodeClientIndex(index));
+
+    Run(Lists("  tick 101\n  tick 110\n") + R"robot(print "cat list" dialog
+lines 10
+line 5 "5, 2, 0, 1, n, 000, A" "Alfie, Zak,Misty   (Di Jones)  ,  ,  {}"
+line 6 "5, 2, 0, 1, n, 009, A" "Bob,    (Ed Brown)  ,  ,  {}"
+line 7 "5, 2, 0, 1, n, 000, A" "misty,    (Cy Adams)  ,  ,  {}"
+line 8 "5, 2, 0, 1, n, 000, A" "Misty, Zak,Alfie,   (Di Jones)  ,  ,  {}"
+line 9 "5, 2, 0, 1, n, 000, A" "Zak, Alfie,Misty   (Di Jones)  ,  ,  {}"
+)robot");
+}
+
+TEST_F(ClientListsTest, CatListOnA5) {
+    std::vector<ClientRecord> clients = Clients(11);
+    for (ClientRecord& c : clients) {
+        c.catName = {"A" + c.surname, "B" + c.surname, "C" + c.surname, "", "", ""};
+    }
+    WriteDataSet(clients);
+    const RobotResult r = Run(Lists("  tick 101\n") + R"robot(print "cat list" dialog
+lines 34
+line 4 "5, 2, 0, 1, n, 000, A" "AClient001, BClient001,CClient001   (Al Client001)  ,  ,  {}"
+print "cat list" nodialog
+lines 7
+line 6 "5, 2, 0, 1, n, 000, A" "CClient011, AClient011,BClient011,   (Al Client011)  ,  ,  {}"
+)robot");
+    EXPECT_EQ(r.jobs.size(), 2u);
+}
+
+}  // namespace
+}  // namespace pawlodge::testing
