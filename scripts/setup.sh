@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libcups2
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
+  dpkg-dev desktop-file-utils appstream
   fonts-liberation fonts-liberation2 fonts-dseg fonts-urw-base35
   fonts-blankenburg fonts-dejavu-core
   clang libclang-rt-14-dev
