@@ -90,7 +90,9 @@ DialogTemplate CheckIn() {
     c.push_back(Wide(Memo(157, 255, 21, 1, 2, 6), 300));
     c.push_back(Check(159, "Red", 21, 7));
 
-    c.push_back(Button(151, "There are Special Notes, Press to see them", 23, 0));
+    ControlTemplate specialNotes = Button(151, "There are Special Notes, Press to see them", 23, 0);
+    specialNotes.columnSpan = 3;
+    c.push_back(specialNotes);
     c.push_back(Check(168, "Print Special Notes", 23, 3, 2));
     c.push_back(Radio(169, "First Visit", 1, 23, 5, 2));
 
