@@ -207,32 +207,33 @@ ControlTemplate Widened(ControlTemplate c, int width, int columnSpan = 0) {
 }
 
 // Laid out for quick work at the desk: the stay and its charge at the top,
-// the cats beneath, then the amounts in the order they are usually typed
-// (each description with its amount on the same row), the standard extra,
-// the note and what to print, and the buttons at the foot.
+// the cats beneath (each box right beside its name: the even columns are
+// narrow ones for the boxes), then the amounts in the order they are usually
+// typed, each description with its amount on the same row, the standard
+// extra, the note and what to print, and the buttons along the foot.
 DialogTemplate AccountPreparationDialog() {
     using namespace account_preparation;
     std::vector<ControlTemplate> c;
-    c.push_back(Widened(Label(kClientName, "", 0, 0, 4), 220));
-    c.push_back(Label(kReceiptLabel, "Receipt No.", 0, 4));
-    c.push_back(Edit(kReceiptNumber, kReceiptLimit, 0, 5));
+    c.push_back(Widened(Label(kClientName, "", 0, 0, 6), 240));
+    c.push_back(Label(kReceiptLabel, "Receipt No.", 0, 6));
+    c.push_back(Edit(kReceiptNumber, kReceiptLimit, 0, 7));
 
-    c.push_back(Label(kArrivedCaption, "Arrived: dd/mm/yy", 1, 0));
-    c.push_back(Label(kArrivalDate, "", 1, 1));
-    c.push_back(Label(kLeftCaption, "Left: dd/mm/yy", 1, 2));
-    c.push_back(Label(kDepartureDate, "", 1, 3));
-    c.push_back(Label(kStayLength, "", 1, 4));
-    c.push_back(Button(kAlterDates, "Alter Dates", 1, 5));
+    c.push_back(Label(kArrivedCaption, "Arrived: dd/mm/yy", 1, 0, 2));
+    c.push_back(Label(kArrivalDate, "", 1, 2, 2));
+    c.push_back(Label(kLeftCaption, "Left: dd/mm/yy", 1, 4, 2));
+    c.push_back(Label(kDepartureDate, "", 1, 6));
+    c.push_back(Button(kAlterDates, "Alter Dates", 1, 7));
 
-    c.push_back(Widened(Label(kBoardCharge, "", 2, 0, 3), 160));
-    c.push_back(Widened(Button(kRegisterChange, "Press to register any Change", 2, 3), 150, 3));
+    c.push_back(Label(kStayLength, "", 2, 0, 2));
+    c.push_back(Label(kBoardCharge, "", 2, 2, 4));
+    c.push_back(Widened(Button(kRegisterChange, "Press to register any Change", 2, 6), 150, 2));
 
-    c.push_back(Label(kCatsCaption, "Cats Boarded", 3, 0, 2));
+    c.push_back(Label(kCatsCaption, "Cats Boarded", 3, 0, 6));
     for (int i = 0; i < 6; ++i) {
         const int row = 4 + i / 3;
         const int column = 2 * (i % 3);
         c.push_back(Check(CatBox(i), "", row, column));
-        c.push_back(Widened(Label(CatName(i), "", row, column + 1), 60));
+        c.push_back(Widened(Label(CatName(i), "", row, column + 1), 90));
     }
 
     struct AmountRow {
@@ -249,21 +250,21 @@ DialogTemplate AccountPreparationDialog() {
     }};
     int row = 6;
     for (const AmountRow& r : kAmounts) {
-        c.push_back(Text(r.label, row, 0));
-        c.push_back(Widened(Edit(r.text, kDescriptionLimit, row, 1, 3), 180));
-        c.push_back(Text(r.amountLabel, row, 4));
-        c.push_back(Edit(r.amount, r.limit, row, 5));
+        c.push_back(Text(r.label, row, 0, 2));
+        c.push_back(Widened(Edit(r.text, kDescriptionLimit, row, 2, 4), 200));
+        c.push_back(Text(r.amountLabel, row, 6));
+        c.push_back(Edit(r.amount, r.limit, row, 7));
         ++row;
     }
 
-    c.push_back(Label(kStandardExtraName, "", 9, 0));
-    c.push_back(Radio(kStandardExtraNo, "No", 1, 9, 1));
-    c.push_back(Radio(kStandardExtraYes, "Yes", 1, 9, 2));
-    c.push_back(Edit(kStandardExtraAmount, kStandardExtraLimit, 9, 3));
-    c.push_back(Button(kTestDiscount, "Test Discount", 9, 5));
+    c.push_back(Label(kStandardExtraName, "", 9, 0, 2));
+    c.push_back(Radio(kStandardExtraNo, "No", 1, 9, 2, 2));
+    c.push_back(Radio(kStandardExtraYes, "Yes", 1, 9, 4, 2));
+    c.push_back(Edit(kStandardExtraAmount, kStandardExtraLimit, 9, 6));
+    c.push_back(Button(kTestDiscount, "Test Discount", 9, 7));
 
-    c.push_back(Label(kNoteLabel, "Additional Notes", 10, 0));
-    c.push_back(Widened(Edit(kNote, kNoteTypedLimit, 10, 1, 5), 300));
+    c.push_back(Label(kNoteLabel, "Additional Notes", 10, 0, 2));
+    c.push_back(Widened(Edit(kNote, kNoteTypedLimit, 10, 2, 6), 320));
 
     c.push_back(Check(kInsertNames, "Insert Vere' Names", 11, 0, 2));
     c.push_back(Check(kOmitTopSheet, "", 11, 2));
@@ -272,10 +273,10 @@ DialogTemplate AccountPreparationDialog() {
     c.push_back(Label(kOmitCopyLabel, "Omit Copy", 11, 5));
 
     c.push_back(
-        Widened(Button(kSpecialNotes, "There are Special Notes for this Client", 12, 0), 200, 3));
-    c.push_back(Button(kIdOk, "OK", 13, 3));
-    c.push_back(Button(kIdCancel, "Cancel", 13, 4));
-    c.push_back(Button(kIdHelp, "Help", 13, 5));
+        Widened(Button(kSpecialNotes, "There are Special Notes for this Client", 12, 0), 190));
+    c.push_back(Button(kIdOk, "OK", 12, 5));
+    c.push_back(Button(kIdCancel, "Cancel", 12, 6));
+    c.push_back(Button(kIdHelp, "Help", 12, 7));
     return Dialog(kId, "Account Preparation", std::move(c));
 }
 
