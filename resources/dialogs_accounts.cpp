@@ -319,10 +319,11 @@ DialogTemplate ClientAccountsDialog() {
 
 DialogTemplate AccountSummaryDialog() {
     using namespace account_summary_dialog;
+    // "Return" comes first so that the focus starts on it, not on "Delete Account".
     return Dialog(kId, "Account Summary",
                   {Widened(List(kList, 0, 0, 14, 4, {80, 160, 160}), 360),
-                   Button(kDelete, "Delete Account", 14, 0), Button(kPrint, "Print Account", 14, 1),
-                   Button(kReturn, "Return", 14, 2), Button(kIdHelp, "Help", 14, 3)});
+                   Button(kReturn, "Return", 14, 2), Button(kDelete, "Delete Account", 14, 0),
+                   Button(kPrint, "Print Account", 14, 1), Button(kIdHelp, "Help", 14, 3)});
 }
 
 DialogTemplate AccountSearchDialog() {
