@@ -138,8 +138,7 @@ RowResult TakeCatDetails(Program& program, const Form& form, ClientFormMode mode
     const int month = TextToInteger(TextBefore(lastVac, "/"));
     const int yy = TextToInteger(TextAfter(lastVac, "/"));
     if (yy > 99) {
-        Stop(program, "Date-year should be just two figures eg:  04", "Date Error",
-             MessageIcon::Exclamation);
+        Stop(program, "Date-year should be just two figures eg:  04", "Date Error");
         return RowResult::Stopped;
     }
     char date[40];
