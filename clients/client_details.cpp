@@ -95,7 +95,8 @@ std::vector<std::string> DetailsLines(const ClientRecord& record, std::string_vi
             FormatText("First Registered:  Not Recorded  (Known rating - %d)", record.knownRating));
     } else {
         const CalendarDay day = CalendarDayOf(record.firstRegistered);
-        const int year = view == View::Full ? day.year : day.year % 100;
+        // The past client's page counts its two-figure year from 2000.
+        const int year = view == View::Full ? day.year : day.year - 2000;
         lines.push_back(FormatText("First Registered: %02d/%02d/%02d    (Known rating = %d)",
                                    day.day, day.month, year, record.knownRating));
     }
@@ -179,8 +180,9 @@ ClientDetails ComposeClientDetails(const Program& program) {
     return details;
 }
 
-std::vector<std::string> PreviousClientLines(const ClientRecord& record, int thisYear) {
-    return DetailsLines(record, {}, thisYear, View::Previous);
+std::vector<std::string> PreviousClientLines(const ClientRecord& record,
+                                             std::string_view currentStem, int thisYear) {
+    return DetailsLines(record, currentStem, thisYear, View::Previous);
 }
 
 std::string PreviousClientCaption(const ClientRecord& record) {

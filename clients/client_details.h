@@ -53,8 +53,11 @@ std::vector<std::string> ClientDetailsLines(const ClientRecord& record,
 ClientDetails ComposeClientDetails(const Program& program);
 
 // The lines of a past client (no mobile, shorter cat lines, two-digit year of
-// registration, no other-cats or notes lines), and the view's caption.
-std::vector<std::string> PreviousClientLines(const ClientRecord& record, int thisYear);
+// registration, no other-cats or notes lines), and the view's caption. The
+// "OFID" line names `currentStem`, the current client's stem, as the full
+// details do.
+std::vector<std::string> PreviousClientLines(const ClientRecord& record,
+                                             std::string_view currentStem, int thisYear);
 std::string PreviousClientCaption(const ClientRecord& record);
 
 // The heading above the list of all clients, and its lines, one per active

@@ -55,8 +55,8 @@ class PreviousClientLogic : public DialogLogic {
         const ClientRecord& record = program_.clientRecord;
         form.SetTitle(PreviousClientCaption(record));
         form.SetTabStops(kPreviousClientListId, Stops(kClientDetailsTabStops));
-        form.SetLines(kPreviousClientListId,
-                      PreviousClientLines(record, CalendarYear(program_.Now())));
+        form.SetLines(kPreviousClientListId, PreviousClientLines(record, program_.currentStem,
+                                                                 CalendarYear(program_.Now())));
     }
 
     void Press(Form& form, int id) override { form.Close(id); }

@@ -106,14 +106,14 @@ TEST(DetailsLines, FourCatsAllButTheLastEndInAComma) {
 TEST(DetailsLines, PreviousClientHasNoMobileAndShortCatLines) {
     ClientRecord r = SampleClient();
     r.firstRegistered = DateValueOf("14/03/05");
-    const std::vector<std::string> lines = PreviousClientLines(r, 2008);
+    const std::vector<std::string> lines = PreviousClientLines(r, "SmithJo9", 2008);
     ASSERT_GE(lines.size(), 14u);
     EXPECT_EQ(lines[4], "HN4 7QT\t\tTel: 01632 960123");
     EXPECT_EQ(lines[5], " ");
     EXPECT_EQ(lines[11], "Tiddles\t[f]\tAge=7\tTortoiseshell\t(Last Vac: 06/07), ");
     EXPECT_EQ(lines[13], "Sooty\t[M]\tAge= ??\tBlack\t(Last Vac: none)");
     EXPECT_EQ(lines[17], "First Registered: 14/03/05    (Known rating = 7)");
-    EXPECT_EQ(lines.back(), "OFID =  / SmithJo4");
+    EXPECT_EQ(lines.back(), "OFID = SmithJo9 / SmithJo4");
     EXPECT_EQ(PreviousClientCaption(r), "Detais of Previous Client Mrs Joanna Smith");
 }
 
