@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "reports/record_fields.h"
 #include "reports/report_ids.h"
 #include "reports/report_text.h"
-#include "store/client_record.h"
 #include "store/text_helpers.h"
 
 namespace pawlodge {
@@ -20,41 +20,35 @@ void AddLine(std::string& bytes, std::string_view line) {
     bytes += "\r\n";
 }
 
-void AddAddress(std::string& bytes, const ClientRecord& record, int addressStyle) {
-    const std::string owner = record.style + " " + record.firstName + " " + record.surname;
-    if (addressStyle == kAddressOwnerFirst || !HasAlphanumeric(record.catName[0])) {
+void AddAddress(std::string& bytes, std::string_view record, int addressStyle) {
+    std::string owner(record_fields::Style(record));
+    owner += ' ';
+    owner += record_fields::FirstName(record);
+    owner += ' ';
+    owner += record_fields::Surname(record);
+    if (addressStyle == kAddressOwnerFirst || !HasAlphanumeric(record_fields::CatName(record, 0))) {
         AddLine(bytes, owner);
     } else {
-        AddLine(bytes, JoinNames(record.catName,
-                                 [](const std::string& name) { return HasAlphanumeric(name); }));
+        std::string cats;
+        for (int slot = 0; slot < kCatSlots; ++slot) {
+            const std::string_view name = record_fields::CatName(record, slot);
+            if (HasAlphanumeric(name)) {
+                if (!cats.empty()) {
+                    cats += ", ";
+                }
+                cats += name;
+            }
+        }
+        AddLine(bytes, cats);
         AddLine(bytes, "c\\o " + owner);
     }
-    for (const std::string& line : record.address) {
-        if (!line.empty()) {
-            AddLine(bytes, line);
+    for (int line = 0; line < kAddressLines; ++line) {
+        const std::string_view text = record_fields::AddressLine(record, line);
+        if (!text.empty()) {
+            AddLine(bytes, text);
         }
     }
     AddLine(bytes, "");
-}
-
-// Every client whose record reads, in index order.
-template <typename Visit>
-void WalkRecords(const FileSystem& files, std::string_view dataDirectory, const ClientIndex& index,
-                 WalkedClient* last, Visit visit) {
-    const int count = UsedEntryCount(index);
-    for (int p = 1; p <= count; ++p) {
-        const ClientIndexEntry& entry = index.entries[static_cast<std::size_t>(p)];
-        Loaded<ClientRecord> loaded = LoadClientRecord(files, dataDirectory, entry.stem);
-        if (!loaded.ok()) {
-            continue;
-        }
-        visit(loaded.record);
-        if (last != nullptr) {
-            last->record = std::move(loaded.record);
-            last->stem = entry.stem;
-            last->position = p;
-        }
-    }
 }
 
 class AddressFormatDialog : public DialogLogic {
@@ -93,7 +87,7 @@ void FileExport(Program& program, std::string_view fileName, const ClientExport&
 ClientExport ComposeAddressList(const FileSystem& files, std::string_view dataDirectory,
                                 const ClientIndex& index, int addressStyle, WalkedClient* last) {
     ClientExport out;
-    WalkRecords(files, dataDirectory, index, last, [&](const ClientRecord& record) {
+    WalkRecordFiles(files, dataDirectory, index, last, [&](int, std::string_view record) {
         AddAddress(out.bytes, record, addressStyle);
         ++out.count;
     });
@@ -103,9 +97,10 @@ ClientExport ComposeAddressList(const FileSystem& files, std::string_view dataDi
 ClientExport ComposeEmailList(const FileSystem& files, std::string_view dataDirectory,
                               const ClientIndex& index, WalkedClient* last) {
     ClientExport out;
-    WalkRecords(files, dataDirectory, index, last, [&](const ClientRecord& record) {
-        if (HasAlphanumeric(record.email) && record.email != kUnknownEmail) {
-            AddLine(out.bytes, record.email + ",");
+    WalkRecordFiles(files, dataDirectory, index, last, [&](int, std::string_view record) {
+        const std::string_view email = record_fields::Email(record);
+        if (HasAlphanumeric(email) && email != kUnknownEmail) {
+            AddLine(out.bytes, std::string(email) + ",");
             ++out.count;
         }
     });

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "reports/record_fields.h"
 #include "reports/report_ids.h"
 #include "reports/report_text.h"
 #include "store/client_record.h"
@@ -54,33 +55,27 @@ InactiveMarking MarkInactiveClients(FileSystem& files, std::string_view dataDire
                                     const ClientIndex& index, DateValue cutoff,
                                     WalkedClient* last) {
     InactiveMarking marking;
-    const int count = UsedEntryCount(index);
-    for (int p = 1; p <= count; ++p) {
-        const ClientIndexEntry& entry = index.entries[static_cast<std::size_t>(p)];
-        // One byte more than the record tells a longer file, which is written
-        // back at the record's size.
-        const ReadResult read = ReadClientFile(files, dataDirectory, entry.stem,
-                                               kClientRecordExtension, ClientRecord::kSize + 1);
-        if (!read.ok()) {
-            continue;
-        }
-        ClientRecord record = DecodeClientRecord(read.bytes);
-        ++marking.examined;
-        if (DateValueOf(record.lastIn) < cutoff) {
-            record.inactive = 1;
-            ++marking.marked;
-        } else {
-            record.inactive = 0;
-        }
-        const std::string bytes = EncodeClientRecord(record);
-        if (bytes != read.bytes) {
-            WriteClientFile(files, dataDirectory, entry.stem, kClientRecordExtension, bytes);
-        }
-        if (last != nullptr) {
-            last->record = std::move(record);
-            last->stem = entry.stem;
-            last->position = p;
-        }
+    std::int32_t lastFlag = 0;
+    // One byte more than the record tells a longer file, which is written
+    // back at the record's size, as a shorter one is.
+    WalkRecordFiles(
+        files, dataDirectory, index, last,
+        [&](int position, std::string_view bytes) {
+            ++marking.examined;
+            const std::int32_t flag = DateValueOf(record_fields::LastIn(bytes)) < cutoff ? 1 : 0;
+            marking.marked += flag;
+            lastFlag = flag;
+            if (bytes.size() == ClientRecord::kSize && record_fields::Inactive(bytes) == flag) {
+                return;  // the file already says so
+            }
+            ClientRecord record = DecodeClientRecord(bytes);
+            record.inactive = flag;
+            WriteClientFile(files, dataDirectory, ClientEntry(index, position).stem,
+                            kClientRecordExtension, EncodeClientRecord(record));
+        },
+        ClientRecord::kSize + 1);
+    if (last != nullptr && last->position != 0) {
+        last->record.inactive = lastFlag;
     }
     return marking;
 }

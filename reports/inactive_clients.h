@@ -17,8 +17,8 @@ struct InactiveMarking {
 // Sets each client's `inactive` flag from the date value of its `lastIn`
 // (an empty one is noon of 31/12/99) against `cutoff` and writes the record
 // back whole. A record file that is missing or does not read is passed over
-// and not counted (nothing is created or overwritten). A record whose bytes
-// would not change is not written again. One read of each record file.
+// and not counted (nothing is created or overwritten). A record file that
+// already holds the flag is not written again. One read of each record file.
 InactiveMarking MarkInactiveClients(FileSystem& files, std::string_view dataDirectory,
                                     const ClientIndex& index, DateValue cutoff,
                                     WalkedClient* last = nullptr);

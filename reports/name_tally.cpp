@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "printing/print_job.h"
+#include "reports/record_fields.h"
 #include "reports/report_text.h"
-#include "store/client_record.h"
 
 namespace pawlodge {
 
@@ -19,6 +19,14 @@ constexpr const char* kHeadingCode = "3, 4, 0, 1, n, 000, A";
 constexpr const char* kNameCode = "3b, 4, 0, 1, n, 000, A";
 constexpr std::size_t kNameLineWidth = 24;
 constexpr std::size_t kCountColumn = 15;  // the sixteenth character
+
+// Looks names up by their letters without making a string of each.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>{}(name);
+    }
+};
 
 // Most common first; equal counts keep their order of first appearance.
 void SortByCount(NameTally& tally) {
@@ -50,16 +58,11 @@ void AddPageHeading(PrintPage& page, int popular) {
 NameTally TallyCatNames(const FileSystem& files, std::string_view dataDirectory,
                         const ClientIndex& index, WalkedClient* last) {
     NameTally tally;
-    std::unordered_map<std::string, std::size_t> seen;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> seen;
     std::int32_t others = 0;
-    const int count = UsedEntryCount(index);
-    for (int p = 1; p <= count; ++p) {
-        const ClientIndexEntry& entry = index.entries[static_cast<std::size_t>(p)];
-        Loaded<ClientRecord> loaded = LoadClientRecord(files, dataDirectory, entry.stem);
-        if (!loaded.ok()) {
-            continue;
-        }
-        for (const std::string& name : loaded.record.catName) {
+    WalkRecordFiles(files, dataDirectory, index, last, [&](int, std::string_view record) {
+        for (int slot = 0; slot < kCatSlots; ++slot) {
+            const std::string_view name = record_fields::CatName(record, slot);
             if (name.empty()) {
                 continue;
             }
@@ -67,19 +70,14 @@ NameTally TallyCatNames(const FileSystem& files, std::string_view dataDirectory,
             if (found != seen.end()) {
                 ++tally.tallyCount[found->second];
             } else if (tally.Distinct() < NameTally::kNames) {
-                seen.emplace(name, tally.tallyName.size());
-                tally.tallyName.push_back(name);
+                seen.emplace(std::string(name), tally.tallyName.size());
+                tally.tallyName.emplace_back(name);
                 tally.tallyCount.push_back(1);
             } else {
                 ++others;
             }
         }
-        if (last != nullptr) {
-            last->record = std::move(loaded.record);
-            last->stem = entry.stem;
-            last->position = p;
-        }
-    }
+    });
     SortByCount(tally);
     if (others > 0) {
         tally.tallyName.emplace_back(kOtherNamesRow);

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "reports/record_fields.h"
 #include "store/account_records.h"
+#include "store/record_file.h"
 
 namespace pawlodge {
 
@@ -20,10 +22,11 @@ struct ClientSum {
     bool counted = false;  // at least one account lies in the period
 };
 
-ClientSum SumClient(const AccountFile& file, UsageOrder order, DateValue periodStart,
+ClientSum SumClient(std::string_view accountFile, UsageOrder order, DateValue periodStart,
                     DateValue periodEnd, float& cashTotal) {
     ClientSum sum;
-    for (const AccountRecord& account : file.slots) {
+    for (int slot = 0; slot < AccountFile::kSlots; ++slot) {
+        const record_fields::AccountFields account = record_fields::AccountSlot(accountFile, slot);
         const std::int32_t saved = account.savedAt;
         const bool inPeriod = order == UsageOrder::Cash
                                   ? saved > periodStart && saved < periodEnd
@@ -36,7 +39,8 @@ ClientSum SumClient(const AccountFile& file, UsageOrder order, DateValue periodS
         if (order == UsageOrder::Cash) {
             sum.amount += account.finalBalance;
         } else {
-            sum.amount += static_cast<float>(AccountNights(account));
+            sum.amount +=
+                static_cast<float>(StayNights(account.arrivalDate, account.departureDate));
         }
     }
     return sum;
@@ -52,12 +56,13 @@ UsageTable Scan(const FileSystem& files, std::string_view dataDirectory, const C
         if (entry.surname.empty()) {
             continue;
         }
-        const Loaded<AccountFile> accounts = LoadAccountFile(files, dataDirectory, entry.stem);
+        const ReadResult accounts = ReadClientFile(files, dataDirectory, entry.stem,
+                                                   kAccountFileExtension, AccountFile::kSize);
         if (!accounts.ok()) {
             continue;
         }
         const ClientSum sum =
-            SumClient(accounts.record, order, periodStart, periodEnd, table.cashTotal);
+            SumClient(accounts.bytes, order, periodStart, periodEnd, table.cashTotal);
         const bool takesRow = order == UsageOrder::Cash ? sum.amount > 0.0f : sum.counted;
         if (takesRow) {
             const auto r = static_cast<std::size_t>(row);
@@ -73,9 +78,9 @@ UsageTable Scan(const FileSystem& files, std::string_view dataDirectory, const C
 
 }  // namespace
 
-int AccountNights(const AccountRecord& account) {
-    const std::int64_t seconds = static_cast<std::int64_t>(DateValueOf(account.departureDate)) -
-                                 DateValueOf(account.arrivalDate);
+int StayNights(std::string_view arrivalDate, std::string_view departureDate) {
+    const std::int64_t seconds =
+        static_cast<std::int64_t>(DateValueOf(departureDate)) - DateValueOf(arrivalDate);
     return static_cast<int>(seconds / kSecondsPerDay);
 }
 

@@ -15,7 +15,8 @@ namespace pawlodge {
 // between the two dates (the dates stand for noon of their days), summed per
 // client and into `cashTotal`. A client takes a row when its sum is above 0.
 // Clients with an empty surname in the index, or whose account file does not
-// open, are passed over. One read of each account file and nothing else.
+// open, are passed over. One read of each account file and nothing else;
+// only the fields it needs are taken from the bytes.
 UsageTable ScanFinancialUsage(const FileSystem& files, std::string_view dataDirectory,
                               const ClientIndex& index, DateValue periodStart, DateValue periodEnd);
 
@@ -30,7 +31,7 @@ UsageTable ScanDaysUsage(const FileSystem& files, std::string_view dataDirectory
 // order (which is the index's, alphabetical by surname).
 void SortUsageTable(UsageTable& table);
 
-// The nights of one account: whole days from its arrival to its departure.
-int AccountNights(const AccountRecord& account);
+// The nights of a stay: whole days from its arrival to its departure.
+int StayNights(std::string_view arrivalDate, std::string_view departureDate);
 
 }  // namespace pawlodge

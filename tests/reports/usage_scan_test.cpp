@@ -153,13 +153,26 @@ TEST(UsageScan, UnreadableAccountFileIsPassedOver) {
     EXPECT_EQ(cash.usageLast, -1);
 }
 
-TEST(UsageScan, AccountNightsDropTheRemainder) {
-    AccountRecord account;
-    account.arrivalDate = "30/12/07";
-    account.departureDate = "02/01/08";
-    EXPECT_EQ(AccountNights(account), 3);
-    account.departureDate = "30/12/07";
-    EXPECT_EQ(AccountNights(account), 0);
+TEST(UsageScan, StayNightsAreWholeDays) {
+    EXPECT_EQ(StayNights("30/12/07", "02/01/08"), 3);
+    EXPECT_EQ(StayNights("30/12/07", "30/12/07"), 0);
+    EXPECT_EQ(StayNights("05/01/08", "01/01/08"), -4);
+}
+
+// A short account file holds only its first slots; the rest read as empty.
+TEST(UsageScan, ShortAccountFile) {
+    DataSet data;
+    data.Add(Client("Adams", "Ann"), {});
+    AccountFile file;
+    file.slots[0] = Account(30.0f, Noon("10/03/08"));
+    file.slots[1] = Account(50.0f, Noon("11/03/08"));
+    const std::string bytes = EncodeAccountFile(file);
+    data.files[data.StemAt(1) + ".ACR"] = bytes.substr(0, 4 + AccountRecord::kSize + 897);
+    const UsageTable cash = ScanBoth(data).cash;
+    ASSERT_EQ(cash.usageLast, 0);
+    EXPECT_FLOAT_EQ(cash.usageAmount[0], 80.0f);
+    data.files[data.StemAt(1) + ".ACR"] = bytes.substr(0, 4 + AccountRecord::kSize + 895);
+    EXPECT_FLOAT_EQ(ScanBoth(data).cash.cashTotal, 30.0f) << "savedAt cut short";
 }
 
 }  // namespace
