@@ -126,8 +126,9 @@ int ValidateDate(std::string& text, bool normaliseInPlace, DateRole which, int c
 
     const int current = currentYear - 2000;
     // A year of more than two figures (e.g. 2004) cannot be read as a two-digit
-    // year and would land centuries away.
-    if ((date.year > current + 1 && date.year < 70) || date.year > 99) {
+    // year and would land centuries away; a negative one ("-4") would be taken
+    // for a year of the 1990s.
+    if ((date.year > current + 1 && date.year < 70) || date.year > 99 || date.year < 0) {
         return kDateYearWrong;
     }
     if (date.month > 12 || date.month < 1) {

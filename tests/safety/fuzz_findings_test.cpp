@@ -1,0 +1,28 @@
+// Faults the fuzz targets of tests/fuzz found, each with the input that
+// showed it, so they stay mended in the ordinary build.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "store/dates.h"
+
+namespace pawlodge::testing {
+namespace {
+
+// fuzz_dates: "1\n/2\t\x1f\x9e/-4/\x02" passed the date checks as a valid date,
+// stored as "01/02/-4" with the value of 1 February 1996.
+TEST(FuzzFindings, ANegativeYearIsNotAValidDate) {
+    for (const char* typed : {"1\n/2\t\x1f\x9e/-4/\x02", "01/02/-4", "15/06/-1", "1/1/-99"}) {
+        std::string text = typed;
+        PendingDates pending;
+        EXPECT_EQ(ValidateDate(text, true, DateRole::Other, 2026, pending), kDateYearWrong)
+            << typed;
+    }
+    std::string text = "01/02/00";
+    PendingDates pending;
+    EXPECT_EQ(ValidateDate(text, true, DateRole::Other, 2026, pending), kDateValid);
+}
+
+}  // namespace
+}  // namespace pawlodge::testing
