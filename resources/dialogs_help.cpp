@@ -42,6 +42,7 @@ constexpr int kCatChangesHelpId = 1716;
 constexpr int kTextId = 101;
 constexpr int kSecondTextId = 102;
 constexpr int kThirdTextId = 103;
+constexpr int kFourthTextId = 104;
 constexpr int kCloseId = 2;
 constexpr int kOkId = 1;
 
@@ -671,7 +672,7 @@ DialogTemplate AboutPage() {
                        "The cattery's front desk: clients and their cats, board rates, "
                        "accounts, arrival sheets, lists, reports and backups.",
                        2),
-             Button(kCloseId, "Close", 4, 3)}};
+             WideLabel(kFourthTextId, "Alternative Icons", 3), Button(kCloseId, "Close", 4, 3)}};
 }
 
 }  // namespace
