@@ -71,8 +71,7 @@ class SearchResultsLogic : public DialogLogic {
     }
 
     void DoubleClick(Form& form, int id, int line) override {
-        // Without hits there is nothing to show.
-        if (id == kGlobalSearchResults && !lines_.empty()) {
+        if (id == kGlobalSearchResults) {
             Choose(form, line);
         }
     }
@@ -81,9 +80,11 @@ class SearchResultsLogic : public DialogLogic {
     const std::optional<std::string>& Chosen() const { return chosen_; }
 
   private:
+    // The line as the list shows it (also a line of "No match found").
     void Choose(Form& form, int line) {
-        if (line >= 0 && line < static_cast<int>(lines_.size())) {
-            chosen_ = lines_[line];
+        const std::vector<std::string> shown = form.Lines(kGlobalSearchResults);
+        if (line >= 0 && line < static_cast<int>(shown.size())) {
+            chosen_ = shown[line];
         }
         form.Close(kGlobalSearchShowDetails);
     }
