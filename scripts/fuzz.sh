@@ -18,6 +18,7 @@ build=${FUZZ_BUILD:-build-fuzz}
 seconds=${FUZZ_SECONDS:-20}
 jobs=${FUZZ_JOBS:-$(nproc)}
 
+bash scripts/setup.sh  # clang and its sanitizer runtimes among the rest
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DPAWLODGE_FUZZ=ON -DPAWLODGE_WITH_QT=OFF \
     -DPAWLODGE_BENCH=OFF >/dev/null
