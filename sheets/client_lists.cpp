@@ -1,6 +1,8 @@
 #include "sheets/client_lists.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 #include <utility>
 
 #include "app/state/program.h"
@@ -174,22 +176,65 @@ std::string_view ClientLineCode(const ClientRecord& record, const ClientListOpti
     return options.includeActive ? kActiveClientCode : std::string_view();
 }
 
-std::vector<CatTableEntry> SortedCatTable(const Program& program,
+std::vector<CatTableEntry> SortedCatTable(const Collator& collator,
                                           const std::vector<ClientRecord>& records,
                                           const std::vector<int>& positions) {
-    std::vector<CatTableEntry> table;
+    // The table in register order, each entry naming one of the distinct
+    // names (most cats share their names with others).
+    std::vector<std::string_view> names;
+    std::unordered_map<std::string_view, int> nameNumber;
+    // Each entry with its place in the register-order table.
+    std::vector<std::vector<std::pair<int, CatTableEntry>>> entriesOfName;
+    int place = 0;
     for (std::size_t k = 0; k < records.size() && k < positions.size(); ++k) {
         for (const std::string& name : records[k].catName) {
-            if (!name.empty()) {
-                table.push_back({name, positions[k]});
+            if (name.empty()) {
+                continue;
             }
+            const auto [at, added] = nameNumber.try_emplace(name, static_cast<int>(names.size()));
+            if (added) {
+                names.push_back(name);
+                entriesOfName.emplace_back();
+            }
+            entriesOfName[static_cast<std::size_t>(at->second)].push_back(
+                {place++, CatTableEntry{name, positions[k]}});
         }
     }
-    const Collator& collator = program.collator();
-    std::stable_sort(table.begin(), table.end(),
-                     [&collator](const CatTableEntry& a, const CatTableEntry& b) {
-                         return collator.Compare(a.catName, b.catName) < 0;
-                     });
+
+    // The distinct names in order; names the collator holds equal keep the
+    // order of their entries in the register, as a stable sort of the whole
+    // table would.
+    std::vector<int> order(names.size());
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        order[n] = static_cast<int>(n);
+    }
+    auto nameOf = [&names](int n) { return names[static_cast<std::size_t>(n)]; };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return collator.Compare(nameOf(a), nameOf(b)) < 0; });
+
+    std::vector<CatTableEntry> table;
+    table.reserve(static_cast<std::size_t>(place));
+    std::vector<std::pair<int, CatTableEntry>> group;
+    for (std::size_t first = 0; first < order.size();) {
+        std::size_t end = first + 1;
+        while (end < order.size() &&
+               collator.Compare(nameOf(order[first]), nameOf(order[end])) == 0) {
+            ++end;
+        }
+        group.clear();
+        for (std::size_t g = first; g < end; ++g) {
+            const auto& entries = entriesOfName[static_cast<std::size_t>(order[g])];
+            group.insert(group.end(), entries.begin(), entries.end());
+        }
+        if (end - first > 1) {
+            std::sort(group.begin(), group.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
+        for (auto& [unused, entry] : group) {
+            table.push_back(std::move(entry));
+        }
+        first = end;
+    }
     return table;
 }
 
@@ -198,6 +243,7 @@ int ComposeCatListPages(Program& program, const ClientListOptions& options,
     // Every readable record is read once and kept for the owner's details.
     std::vector<ClientRecord> records;
     std::vector<int> positions;
+    records.reserve(static_cast<std::size_t>(UsedEntryCount(program.clientIndex)));
     std::vector<int> recordOfPosition(static_cast<std::size_t>(ClientIndex::kSlots), -1);
     const int count = UsedEntryCount(program.clientIndex);
     for (int position = 1; position <= count; ++position) {
@@ -210,7 +256,7 @@ int ComposeCatListPages(Program& program, const ClientListOptions& options,
         records.push_back(std::move(loaded.record));
         positions.push_back(position);
     }
-    const std::vector<CatTableEntry> table = SortedCatTable(program, records, positions);
+    const std::vector<CatTableEntry> table = SortedCatTable(program.collator(), records, positions);
 
     ListPages pages(program, options, sink);
     const ClientRecord* lastOwner = nullptr;

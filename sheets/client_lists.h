@@ -20,6 +20,7 @@
 namespace pawlodge {
 
 struct Program;
+class Collator;
 struct PrintPage;
 
 inline constexpr std::string_view kCatListTitle = "cat list";
@@ -72,10 +73,11 @@ std::string ClientListRunDate(std::int64_t now);
 // The code of a client's line, or "" when the options leave the client out.
 std::string_view ClientLineCode(const ClientRecord& record, const ClientListOptions& options);
 
-// The cat table of these records (each paired with its index position),
-// sorted by cat name with the program's collator; equal names keep their
-// order.
-std::vector<CatTableEntry> SortedCatTable(const Program& program,
+// The cat table of these records (each paired with its index position):
+// one entry per named cat, sorted by cat name with the collator; names that
+// compare equal keep their order in the register (record by record, slot by
+// slot), as a stable sort of the whole table leaves them.
+std::vector<CatTableEntry> SortedCatTable(const Collator& collator,
                                           const std::vector<ClientRecord>& records,
                                           const std::vector<int>& positions);
 

@@ -78,8 +78,8 @@ line 5 "5, 2, 0, 1, n, 000, A" "Clark Di  (Kit, Pip)        -  "
 TEST_F(ClientListingTest, ListingPagesOfSixtyFive) {
     std::vector<ClientRecord> clients;
     for (int n = 1; n <= 66; ++n) {
-        char surname[16];
-        char stem[16];
+        char surname[32];
+        char stem[32];
         std::snprintf(surname, sizeof surname, "Client%03d", n);
         std::snprintf(stem, sizeof stem, "C%07d", n);
         clients.push_back(MakeClient(surname, "Al", stem));

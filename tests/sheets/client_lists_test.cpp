@@ -3,14 +3,17 @@
 // people list's refusals.
 #include "sheets/client_lists.h"
 
+#include <algorithm>
+
 #include "tests/sheets/sheets_fixture.h"
+#include "ui/collator.h"
 
 namespace pawlodge::testing {
 namespace {
 
 ClientRecord Client(int n, bool inactive = false) {
-    char surname[16];
-    char stem[16];
+    char surname[32];
+    char stem[32];
     std::snprintf(surname, sizeof surname, "Client%03d", n);
     std::snprintf(stem, sizeof stem, "C%07d", n);
     ClientRecord c = MakeClient(surname, "Al", stem);
@@ -83,6 +86,40 @@ TEST(ClientListLines, WhichClientsAndTheirColour) {
         options.includeInactive = c.includeInactive;
         EXPECT_EQ(ClientLineCode(active, options), c.active);
         EXPECT_EQ(ClientLineCode(inactive, options), c.inactive);
+    }
+}
+
+// The table comes out as a stable sort of every cat by name would leave it,
+// names the collator holds equal ("Mr-T" and "MrT") in register order.
+TEST(CatTable, SameAsAStableSortOfEveryCat) {
+    const auto collator = MakeNameCollator();
+    ASSERT_EQ(collator->Compare("Mr-T", "MrT"), 0);
+    const std::vector<std::vector<std::string>> cats = {
+        {"Tom", "Mr-T", "bob"}, {"MrT", "Tom", "Bob"}, {"Zed"}, {"Mr-T", "MrT", "tom"},
+        {"Bob", "", "Alf"},     {"Mr T", "Tom"},       {},
+    };
+    std::vector<ClientRecord> records;
+    std::vector<int> positions;
+    std::vector<CatTableEntry> expected;
+    for (std::size_t k = 0; k < cats.size(); ++k) {
+        ClientRecord record;
+        for (std::size_t s = 0; s < cats[k].size(); ++s) {
+            record.catName[s] = cats[k][s];
+            if (!cats[k][s].empty()) {
+                expected.push_back({cats[k][s], static_cast<int>(k) + 3});
+            }
+        }
+        records.push_back(record);
+        positions.push_back(static_cast<int>(k) + 3);
+    }
+    std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
+        return collator->Compare(a.catName, b.catName) < 0;
+    });
+    const std::vector<CatTableEntry> table = SortedCatTable(*collator, records, positions);
+    ASSERT_EQ(table.size(), expected.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(table[i].catName, expected[i].catName) << i;
+        EXPECT_EQ(table[i].position, expected[i].position) << i;
     }
 }
 
