@@ -18,7 +18,6 @@ enum class UsageOrder { Cash, Days };
 // What one client adds to the table.
 struct ClientSum {
     float amount = 0.0f;
-    float cash = 0.0f;
     bool counted = false;  // at least one account lies in the period
 };
 
