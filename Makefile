@@ -23,5 +23,14 @@ test: build
 bench: build
 	@bash scripts/bench.sh $(BUILD)
 
+# A made-up cattery in a folder of its own, with its own settings file: the
+# user's real data and settings are never touched. Each run starts afresh.
+DEMO := $(BUILD)/demo
+
+demo: build
+	@rm -rf -- "$(DEMO)/data" "$(DEMO)/MEWSTER.INI"
+	@$(BUILD)/bin/pawlodge-demo-data "$(DEMO)"
+	PAWLODGE_INI="$(abspath $(DEMO))/MEWSTER.INI" $(BUILD)/bin/pawlodge
+
 clean:
 	rm -rf $(BUILD)
