@@ -87,8 +87,10 @@ void AddMatchLines(std::vector<std::string>& lines, const ClientRecord& client,
     lines.push_back(Formatted("   Account Total: %c%.2f", a.currencySymbol,
                               static_cast<double>(a.finalBalance)));
     lines.emplace_back("   cats:");
+    // Each cat position the account charged, as the client's record names it
+    // now: a cat that has left since shows as an empty name.
     for (std::size_t i = 0; i < kCatSlots; ++i) {
-        if (a.catNotBoarded[i] == 0 && !client.catName[i].empty()) {
+        if (a.catNotBoarded[i] == 0) {
             lines.push_back("      " + client.catName[i]);
         }
     }
