@@ -89,7 +89,7 @@ inline void WriteSafetyDataSet(const SafetyFolder& folder,
         rates.presentRates[i] = 10.0f + 5.0f * static_cast<float>(i);
         rates.previousRates[i] = rates.presentRates[i];
     }
-    rates.currency = kCurrencyEuros;
+    rates.currency = kCurrencySterling;  // so the exchange rate can be set too
     rates.chargePerDay = 1;
     ASSERT_TRUE(
         disk.WriteFileAtomic(data + std::string(kRateTableFileName), EncodeRateTable(rates)).ok);

@@ -16,21 +16,32 @@ namespace pawlodge::testing {
 
 class SafetyFolder {
   public:
-    SafetyFolder() {
+    // The folder is made under `base` (the system's temporary folder when
+    // empty), and the test works in `inner` inside it (the folder itself when
+    // empty), so that a path that climbs out of the work folder still lands
+    // in the test's own folder.
+    explicit SafetyFolder(const std::filesystem::path& base = {}, const std::string& inner = "") {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("pawlodge-safety-" + std::string(info->test_suite_name()) + "-" + info->name() +
-                 "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
+        std::string name = "pawlodge-safety-" + std::string(info->test_suite_name()) + "-" +
+                           info->name() + "-" + std::to_string(::getpid());
+        for (char& c : name) {
+            c = c == '/' ? '-' : c;
+        }
+        root_ = (base.empty() ? std::filesystem::temp_directory_path() : base) / name;
+        path_ = inner.empty() ? root_ : root_ / inner;
+        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(path_ / "data");
     }
     ~SafetyFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        std::filesystem::remove_all(root_, ignored);
     }
     SafetyFolder(const SafetyFolder&) = delete;
     SafetyFolder& operator=(const SafetyFolder&) = delete;
 
+    // The test's own folder, which holds the work folder.
+    std::string Root() const { return root_.string(); }
+    // The work folder: the settings file, the data folder and anything else.
     std::string Path() const { return path_.string(); }
     std::string File(const std::string& name) const { return (path_ / name).string(); }
     // The data folder with its separator at the end, as the program keeps it.
@@ -38,6 +49,7 @@ class SafetyFolder {
     std::string DataFile(const std::string& name) const { return DataDirectory() + name; }
 
   private:
+    std::filesystem::path root_;
     std::filesystem::path path_;
 };
 
