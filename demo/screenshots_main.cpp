@@ -253,9 +253,7 @@ int main(int argc, char** argv) {
         {942, {Photograph(camera, "rates")}},
         {11843, {Photograph(camera, "establishment-details")}},
         {11858, {Photograph(camera, "backup-options")}},
-        {11874, {Photograph(camera, "client-usage")}},
         {11874, {Fill({{106, yearAgo}}, {1}), Photograph(camera, "client-usage-summary")}},
-        {11878, {Photograph(camera, "client-lists")}},
     };
     for (const Tour& tour : tours) {
         WithModals([&] { window.RunCommand(tour.command); }, tour.acts);
