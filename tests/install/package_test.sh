@@ -145,11 +145,12 @@ owner_of() {
         done
     done
 }
+ldconfig=$(command -v ldconfig || echo /sbin/ldconfig)
 program="$stage/usr/bin/pawlodge"
 objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }' >"$work/needed.txt"
 [ -s "$work/needed.txt" ] || fail "no shared libraries found in the program"
 while read -r library; do
-    path=$(ldconfig -p | awk -v lib="$library" '$1 == lib { print $NF; exit }')
+    path=$("$ldconfig" -p | awk -v lib="$library" '$1 == lib { print $NF; exit }')
     if [ -z "$path" ]; then
         fail "the program links $library, which this system does not have"
         continue
