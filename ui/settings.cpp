@@ -47,12 +47,14 @@ std::vector<Line> SplitLines(std::string_view file) {
     return lines;
 }
 
+// A CR counts as a blank: the last line of a file cut between CR and LF
+// reads as it does with a line after it.
 std::string_view Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) {
         return {};
     }
-    const std::size_t last = text.find_last_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
 }
 

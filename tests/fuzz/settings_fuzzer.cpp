@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,10 +47,20 @@ std::string StorableValue(std::string_view text) {
     return value.substr(first, last - first + 1);
 }
 
+// Never destroyed, so that the clean-up at exit can still name it.
+const std::string& Path() {
+    static const std::string* path = [] {
+        const auto* made = new std::string(SettingsPath());
+        std::atexit([] { std::filesystem::remove(Path()); });
+        return made;
+    }();
+    return *path;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = SettingsPath();
+    const std::string& path = Path();
     if (size == 0) {
         return 0;
     }
