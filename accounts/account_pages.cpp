@@ -1,5 +1,6 @@
 #include "accounts/account_pages.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "accounts/account_calculation.h"
@@ -168,15 +169,30 @@ std::string LongDateText(std::string_view textDate) {
                      std::string(kMonthNames[local.tm_mon]).c_str(), local.tm_year + 1900);
 }
 
+std::vector<std::string> BoardedCatNames(const ClientRecord& client, const AccountRecord& account) {
+    std::vector<std::string> names;
+    const int boarded = std::clamp(account.catsBoarded, 0, AccountRecord::kCats);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(boarded); ++i) {
+        if (!account.boardedCatNames[i].empty()) {
+            names.push_back(account.boardedCatNames[i]);
+        }
+    }
+    if (!names.empty()) {
+        return names;
+    }
+    for (std::size_t i = 0; i < AccountRecord::kCats; ++i) {
+        if (!client.catName[i].empty() && account.catNotBoarded[i] == 0) {
+            names.push_back(client.catName[i]);
+        }
+    }
+    return names;
+}
+
 std::vector<std::string> CatNamesLines(const ClientRecord& client, const AccountRecord& account) {
     std::vector<std::string> lines;
     std::string line;
     int onLine = 0;
-    for (int i = 0; i < AccountRecord::kCats; ++i) {
-        const std::string& name = client.catName[static_cast<std::size_t>(i)];
-        if (name.empty() || account.catNotBoarded[static_cast<std::size_t>(i)] != 0) {
-            continue;
-        }
+    for (const std::string& name : BoardedCatNames(client, account)) {
         line += name + ", ";
         ++onLine;
         if (onLine == kNamesPerLine && lines.empty()) {

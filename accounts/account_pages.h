@@ -40,9 +40,16 @@ StandardExtraCharge StoredStandardExtra(const AccountRecord& account);
 // text date "dd/mm/yy", in local time (e.g. "Friday  18  December  2026").
 std::string LongDateText(std::string_view textDate);
 
-// The names of the client's cats in this account (each followed by ", "), in
-// position order: the first three on one line, the rest on a second. The last
-// line is always there, so three cats give a line and an empty line.
+// The cats the account charged, in position order. They are the names the
+// account stored when it was issued: the client's cat slots move up when a
+// cat leaves, so a position of an older account may name another cat by now.
+// Only a record that stored no names falls back to the client's cats at the
+// positions it charged.
+std::vector<std::string> BoardedCatNames(const ClientRecord& client, const AccountRecord& account);
+
+// The names of the cats in this account (each followed by ", "), in position
+// order: the first three on one line, the rest on a second. The last line is
+// always there, so three cats give a line and an empty line.
 std::vector<std::string> CatNamesLines(const ClientRecord& client, const AccountRecord& account);
 
 // The balance line, "Final Balance due: " ("Final Balance: " on the copy)

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "accounts/account_pages.h"
 #include "accounts/formatted_text.h"
 #include "accounts/issue_dialog_ids.h"
 #include "app/state/program.h"
@@ -87,12 +88,10 @@ void AddMatchLines(std::vector<std::string>& lines, const ClientRecord& client,
     lines.push_back(Formatted("   Account Total: %c%.2f", a.currencySymbol,
                               static_cast<double>(a.finalBalance)));
     lines.emplace_back("   cats:");
-    // Each cat position the account charged, as the client's record names it
-    // now: a cat that has left since shows as an empty name.
-    for (std::size_t i = 0; i < kCatSlots; ++i) {
-        if (a.catNotBoarded[i] == 0) {
-            lines.push_back("      " + client.catName[i]);
-        }
+    // The cats the account charged, as it stored them: a cat that has left
+    // since keeps its name here, though the client's slots have moved up.
+    for (const std::string& name : BoardedCatNames(client, a)) {
+        lines.push_back("      " + name);
     }
 }
 

@@ -242,6 +242,24 @@ TEST(AccountCatNames, ThreeNamesToTheFirstLineTheRestOnTheSecond) {
     }
 }
 
+// An account kept in the client's file names the cats it charged, also after
+// a cat has left and the others have moved up a slot: A and C boarded, B (not
+// boarded) left, so C now sits where B was.
+TEST(AccountCatNames, AStoredAccountKeepsTheNamesItCharged) {
+    ClientRecord client;
+    client.catName[0] = "A";
+    client.catName[1] = "C";
+    AccountRecord account;
+    account.catNotBoarded = {0, 1, 0, 1, 1, 1};
+    account.catsBoarded = 2;
+    account.boardedCatNames[0] = "A";
+    account.boardedCatNames[1] = "C";
+    // A name beyond the count of boarded cats is not one of them.
+    account.boardedCatNames[2] = "Stale";
+    EXPECT_EQ(CatNamesLines(client, account), std::vector<std::string>{"A, C, "});
+    EXPECT_EQ(BoardedCatNames(client, account), (std::vector<std::string>{"A", "C"}));
+}
+
 TEST(AccountBalanceLine, WordingAndEuros) {
     RateTable rates;
     rates.currency = kCurrencySterling;

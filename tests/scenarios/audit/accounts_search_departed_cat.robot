@@ -1,8 +1,7 @@
 #! --now "2026-12-18 10:00:00" --seed 1
-# "Find Numbered Account" lists a cat line for every cat position the account
-# charged, named as the client's record names that position now: after the
-# first of two boarded cats has left, the second has moved up a slot and the
-# position it left shows as an empty name.
+# "Find Numbered Account" lists a cat line for every cat the account charged,
+# named as the account stored them: after the first of two boarded cats has
+# left and the second has moved up a slot, both are still listed.
 folder "${WORK}/data"
 ini "CurrentDir" "${WORK}/data/"
 ini "RemStatus" "0"
@@ -83,7 +82,7 @@ command 11867
     set 102 "1000"
     press 1
   dialog 60
-    expect 101 "Mrs Margaret Pemberton\n   Arrival: 01/12/26          Departure: 03/12/26\n   Account Total: £90.00\n   cats:\n      Smudge\n      "
+    expect 101 "Mrs Margaret Pemberton\n   Arrival: 01/12/26          Departure: 03/12/26\n   Account Total: £90.00\n   cats:\n      Tiddles\n      Smudge"
     press 1
 close
 ended
