@@ -1,6 +1,7 @@
 #pragma once
 // "Restore Data &From Backup" (11871): copies the last folder backup over
-// the data set and reloads the resident client index.
+// the data set and reloads the resident client index, the rates and the
+// establishment's records.
 
 #include <string>
 
