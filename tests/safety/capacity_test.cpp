@@ -68,10 +68,17 @@ TEST_P(FullIndex, RefusesWithAMessageAndWritesNothing) {
     const FullIndexCase& c = GetParam();
     SafetyFolder folder(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "");
     WriteSafetyDataSet(folder);
-    const std::vector<SafetyClient> active = c.activeFull ? FullList("Client") : SafetyClients();
-    const std::vector<SafetyClient> past =
-        c.pastFull ? FullList("Former")
-                   : std::vector<SafetyClient>{{"Zed", "Zoe", "ZedZo123", {"Puss"}}};
+    std::vector<SafetyClient> active = SafetyClients();
+    if (c.activeFull) {
+        active = FullList("Client");
+    }
+    std::vector<SafetyClient> past = FullList("Former");
+    if (!c.pastFull) {
+        past.resize(1);
+        past[0].surname = "Zed";
+        past[0].firstName = "Zoe";
+        past[0].stem = "ZedZo123";
+    }
     WriteIndex(folder, "FIDEX.CTL", active);
     WriteIndex(folder, "OFIDEX.CTL", past);
     if (c.activeFull) {
