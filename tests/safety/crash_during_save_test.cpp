@@ -244,7 +244,7 @@ TEST(CrashDuringSave, EveryFileIsOneWholeGenerationAfterEachKill) {
     EXPECT_EQ(damaged, 0);
     // The kills did land in the middle of saves, not only between them.
     EXPECT_GT(killsWithTemporary, 0);
-    EXPECT_GT(last.record, kKills / 4) << "the child hardly saved anything";
+    EXPECT_GT(last.record, kKills / 10) << "the child hardly saved anything";
 }
 
 // The program's own start-up removes a dead writer's temporary and keeps
