@@ -1,5 +1,7 @@
 #include "ui/disk_file_system.h"
 
+#include "ui/folder_name_cache.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -21,18 +23,6 @@ std::string Reason(int error) {
 
 char AsciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // "dir/name" -> ("dir/", "name"); "name" -> ("", "name").
@@ -148,6 +138,10 @@ bool DiskFileSystem::IsTemporaryName(std::string_view name) {
     return allDigits(numbers.substr(0, dash)) && allDigits(numbers.substr(dash + 1));
 }
 
+DiskFileSystem::DiskFileSystem() : names_(std::make_unique<FolderNameCache>()) {}
+
+DiskFileSystem::~DiskFileSystem() = default;
+
 std::optional<std::string> DiskFileSystem::FindFile(const std::string& path) const {
     if (IsRegularFile(path)) {
         return path;
@@ -156,53 +150,100 @@ std::optional<std::string> DiskFileSystem::FindFile(const std::string& path) con
     if (split.name.empty()) {
         return std::nullopt;
     }
-    std::optional<std::string> found;
-    ForEachEntry(FolderToOpen(split.folderPrefix), [&](int dirFd, const char* entry) {
-        if (EqualsIgnoringCase(entry, split.name) && IsRegularFileAt(dirFd, entry)) {
-            // Two spellings in one folder: take the first in byte order, so
-            // every run picks the same one.
-            if (!found || entry < std::string_view(*found).substr(split.folderPrefix.size())) {
-                found = split.folderPrefix + entry;
-            }
+    // Two spellings in one folder: the first in byte order, so every run
+    // picks the same one.
+    for (const std::string& entry :
+         names_->Matching(FolderToOpen(split.folderPrefix), split.name)) {
+        if (IsRegularFile(split.folderPrefix + entry)) {
+            return split.folderPrefix + entry;
         }
-    });
-    return found;
+    }
+    return std::nullopt;
 }
 
-ReadResult DiskFileSystem::ReadFile(const std::string& path, std::size_t limit) const {
+namespace {
+
+// Reads an open file from its start, at most `limit` bytes in all. `size` is
+// what the file held when it was opened: that much is read straight into the
+// result in one piece; then a last read finds the end (a file that has grown
+// since is read on to its end).
+ReadResult ReadOpenFile(int fd, std::size_t limit, std::size_t size) {
+    constexpr std::size_t kStep = 4096;
     ReadResult result;
-    const std::optional<std::string> found = FindFile(path);
-    if (!found) {
-        result.status = ReadStatus::Missing;
-        return result;
-    }
-    const int fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-        result.error = Reason(errno);
-        return result;
-    }
-    char buffer[65536];
-    while (result.bytes.size() < limit) {
-        const std::size_t want = std::min(sizeof buffer, limit - result.bytes.size());
-        const ssize_t got = ::read(fd, buffer, want);
+    std::string& bytes = result.bytes;
+    std::size_t room = std::min(limit, size);
+    std::size_t have = 0;
+    bytes.resize(room);
+    for (;;) {
+        if (have == room) {
+            if (room == limit) {
+                break;  // all that was asked for
+            }
+            room = limit - room > kStep ? room + kStep : limit;
+            bytes.resize(room);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + have, room - have);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
             result.status = ReadStatus::Failed;
             result.error = Reason(errno);
-            result.bytes.clear();
-            ::close(fd);
+            bytes.clear();
             return result;
         }
         if (got == 0) {
-            break;
+            break;  // the end of the file
         }
-        result.bytes.append(buffer, static_cast<std::size_t>(got));
+        have += static_cast<std::size_t>(got);
     }
-    ::close(fd);
+    bytes.resize(have);
     result.status = ReadStatus::Ok;
+    return result;
+}
+
+// Opens an existing regular file for reading and tells its size; -1 with
+// errno set otherwise (EISDIR, or ENXIO for something that is not a regular
+// file). Never waits on a pipe.
+int OpenRegularFile(const std::string& path, std::size_t& size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    size = static_cast<std::size_t>(info.st_size);
+    return fd;
+}
+
+}  // namespace
+
+ReadResult DiskFileSystem::ReadFile(const std::string& path, std::size_t limit) const {
+    ReadResult result;
+    // The file as named is by far the most common case: opened at once, with
+    // no look at the folder.
+    std::size_t size = 0;
+    int fd = OpenRegularFile(path, size);
+    if (fd < 0 && errno != EACCES && errno != EPERM) {
+        const std::optional<std::string> found = FindFile(path);
+        if (!found) {
+            result.status = ReadStatus::Missing;
+            return result;
+        }
+        fd = OpenRegularFile(*found, size);
+    }
+    if (fd < 0) {
+        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+        result.error = Reason(errno);
+        return result;
+    }
+    result = ReadOpenFile(fd, limit, size);
+    ::close(fd);
     return result;
 }
 

@@ -3,9 +3,12 @@
 //
 // Names are compared byte for byte except that FindFile, ListFiles and the
 // atomic write also accept a file whose name differs only in ASCII letter case,
-// so a data set copied from a system that ignores case keeps working.
+// so a data set copied from a system that ignores case keeps working. The
+// names a folder holds are kept between such lookups while the folder stays
+// unchanged (ui/folder_name_cache.h).
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +18,15 @@
 
 namespace pawlodge {
 
+class FolderNameCache;
+
 class DiskFileSystem : public FileSystem {
   public:
+    DiskFileSystem();
+    ~DiskFileSystem() override;
+    DiskFileSystem(const DiskFileSystem&) = delete;
+    DiskFileSystem& operator=(const DiskFileSystem&) = delete;
+
     std::optional<std::string> FindFile(const std::string& path) const override;
     ReadResult ReadFile(const std::string& path, std::size_t limit = SIZE_MAX) const override;
     WriteResult WriteFileAtomic(const std::string& path, const std::string& bytes) override;
@@ -47,6 +57,7 @@ class DiskFileSystem : public FileSystem {
   private:
     std::string NextTemporaryPath(const std::string& folder, const std::string& name);
     unsigned temporaryCount_ = 0;
+    std::unique_ptr<FolderNameCache> names_;
 };
 
 // Wildcard match of a file name: `*` any run, `?` one character, ASCII letter
