@@ -10,10 +10,31 @@ namespace {
 
 std::uint32_t ReadUint32(std::string_view bytes, std::size_t offset) {
     unsigned char raw[4] = {0, 0, 0, 0};
-    const std::size_t available = std::min<std::size_t>(4, bytes.size() - offset);
-    std::memcpy(raw, bytes.data() + offset, available);
+    if (bytes.size() - offset >= 4) {
+        std::memcpy(raw, bytes.data() + offset, 4);  // a plain load, not a call
+    } else {
+        std::memcpy(raw, bytes.data() + offset, bytes.size() - offset);
+    }
     return static_cast<std::uint32_t>(raw[0]) | (static_cast<std::uint32_t>(raw[1]) << 8) |
            (static_cast<std::uint32_t>(raw[2]) << 16) | (static_cast<std::uint32_t>(raw[3]) << 24);
+}
+
+// The length of `raw` without its trailing zero bytes, eight at a time (the
+// reserved areas are hundreds of zero bytes).
+std::size_t WithoutTrailingZeros(std::string_view raw) {
+    std::size_t end = raw.size();
+    while (end >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, raw.data() + end - 8, 8);
+        if (word != 0) {
+            break;
+        }
+        end -= 8;
+    }
+    while (end > 0 && raw[end - 1] == '\0') {
+        --end;
+    }
+    return end;
 }
 
 void LittleEndian(std::uint32_t value, char out[4]) {
@@ -91,18 +112,24 @@ void ByteReader::Text(std::size_t offset, std::size_t fieldSize, std::string& fi
     if (!Covers(offset)) {
         return;
     }
-    std::string_view raw = bytes_.substr(offset, fieldSize);
-    field = std::string(raw.substr(0, raw.find('\0')));
+    const char* text = bytes_.data() + offset;
+    const std::size_t room = std::min(fieldSize, bytes_.size() - offset);
+    // Most texts are a few letters at the front of their field: a plain loop
+    // finds their end sooner than a library call.
+    std::size_t length = 0;
+    while (length < room && text[length] != '\0') {
+        ++length;
+    }
+    field.assign(text, length);  // into the field's own buffer
 }
 
 void ByteReader::Bytes(std::size_t offset, std::size_t fieldSize, std::string& field) const {
     if (!Covers(offset)) {
         return;
     }
-    std::string_view raw = bytes_.substr(offset, fieldSize);
+    const std::string_view raw = bytes_.substr(offset, fieldSize);
     // Trailing zero bytes are what an empty field is padded with.
-    const std::size_t end = raw.find_last_not_of('\0');
-    field = std::string(raw.substr(0, end == std::string_view::npos ? 0 : end + 1));
+    field.assign(raw.data(), WithoutTrailingZeros(raw));
 }
 
 std::string_view ByteReader::Slice(std::size_t offset, std::size_t size) const {

@@ -138,6 +138,18 @@ Loaded<ClientRecord> LoadClientRecord(const FileSystem& files, std::string_view 
         DecodeClientRecord);
 }
 
+ReadStatus LoadClientRecordInto(const FileSystem& files, std::string_view dataDirectory,
+                                std::string_view stem, ClientRecord& record) {
+    const ReadResult read =
+        ReadClientFile(files, dataDirectory, stem, kClientRecordExtension, ClientRecord::kSize);
+    if (read.ok()) {
+        DecodeClientRecordInto(read.bytes, record);
+    } else {
+        record = ClientRecord{};
+    }
+    return read.status;
+}
+
 WriteResult SaveClientRecord(FileSystem& files, std::string_view dataDirectory,
                              std::string_view stem, const ClientRecord& record) {
     return WriteClientFile(files, dataDirectory, stem, kClientRecordExtension,

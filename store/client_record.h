@@ -99,6 +99,8 @@ std::string EncodeClientRecord(const ClientRecord& record);
 // A shorter input fills only the leading part of a cleared record; a longer
 // one is read for its first 2763 bytes.
 ClientRecord DecodeClientRecord(std::string_view bytes);
+// The same into an existing record, every field of it replaced.
+void DecodeClientRecordInto(std::string_view bytes, ClientRecord& record);
 
 // Empties every field a new client starts without; `mobile`, `inactive` and
 // the reserved areas are left as they are.
@@ -108,6 +110,11 @@ void ClearClientRecord(ClientRecord& record);
 // stem cannot name a file).
 Loaded<ClientRecord> LoadClientRecord(const FileSystem& files, std::string_view dataDirectory,
                                       std::string_view stem);
+// The same into `record` (as `record = LoadClientRecord(...).record`), reusing
+// the record's own text buffers: a walk over the register that reads every
+// client in turn into one record then makes no new texts and moves none.
+ReadStatus LoadClientRecordInto(const FileSystem& files, std::string_view dataDirectory,
+                                std::string_view stem, ClientRecord& record);
 WriteResult SaveClientRecord(FileSystem& files, std::string_view dataDirectory,
                              std::string_view stem, const ClientRecord& record);
 

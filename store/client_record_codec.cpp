@@ -131,9 +131,11 @@ std::string EncodeClientRecord(const ClientRecord& r) {
     return std::move(w).bytes();
 }
 
-ClientRecord DecodeClientRecord(std::string_view bytes) {
-    const ByteReader in(bytes.substr(0, R::kSize));
-    ClientRecord r;
+namespace {
+
+// Every field of the record from an image of the full size, or the fields an
+// image of fewer bytes holds (the rest left as they are).
+void DecodeFields(const ByteReader& in, ClientRecord& r) {
     for (std::size_t i = 0; i < kSlots; ++i) {
         in.Text(kCatSpareAt + i * R::kCatSpareSize, R::kCatSpareSize, r.catSpare[i]);
         in.Text(kCatColourAt + i * R::kCatColourSize, R::kCatColourSize, r.catColour[i]);
@@ -179,7 +181,22 @@ ClientRecord DecodeClientRecord(std::string_view bytes) {
             in.Text(kForbiddenFoodsAt + at, R::kFoodSize, r.forbiddenFoods[g][e]);
         }
     }
+}
+
+}  // namespace
+
+ClientRecord DecodeClientRecord(std::string_view bytes) {
+    ClientRecord r;
+    DecodeFields(ByteReader(bytes.substr(0, R::kSize)), r);
     return r;
+}
+
+void DecodeClientRecordInto(std::string_view bytes, ClientRecord& record) {
+    if (bytes.size() < R::kSize) {
+        record = DecodeClientRecord(bytes);  // the fields past the end are cleared ones
+        return;
+    }
+    DecodeFields(ByteReader(bytes.substr(0, R::kSize)), record);
 }
 
 }  // namespace pawlodge

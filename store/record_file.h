@@ -25,12 +25,12 @@ ReadResult ReadRecordFile(const FileSystem& files, const std::string& path, std:
 // The record decoded from what was read, or the cleared record.
 template <typename Record, typename Decode>
 Loaded<Record> LoadedFrom(const ReadResult& read, Decode decode) {
-    Loaded<Record> loaded;
-    loaded.status = read.status;
     if (read.ok()) {
-        loaded.record = decode(read.bytes);
+        return Loaded<Record>{decode(read.bytes), read.status};  // decoded in place
     }
-    return loaded;
+    Loaded<Record> cleared;
+    cleared.status = read.status;
+    return cleared;
 }
 
 // True when `stem` can name a client's files: not empty, no folder separator
