@@ -3,6 +3,8 @@
 // results.
 //
 //   pawlodge-bench [--work FOLDER] [--keep] [--benchmark_filter=...] [...]
+//   pawlodge-bench --profile TEXT RUNS   (the first case whose name holds TEXT,
+//                                         RUNS times, untimed: for a profiler)
 //
 // The work folder (a new one under the system's temporary folder unless
 // given) holds the data set, its backup and the baselines' scratch folders;
@@ -34,6 +36,26 @@ std::string NewWorkFolder() {
     return pattern;
 }
 
+// Runs one case's operation again and again, for a profiler to watch.
+int Profile(const std::vector<pawlodge::bench::BenchCase>& cases, const std::string& text,
+            int runs) {
+    for (const pawlodge::bench::BenchCase& benchCase : cases) {
+        if (benchCase.name.find(text) == std::string::npos) {
+            continue;
+        }
+        std::fprintf(stderr, "running %s %d times\n", benchCase.name.c_str(), runs);
+        for (int i = 0; i < runs; ++i) {
+            if (benchCase.prepareOperation) {
+                benchCase.prepareOperation();
+            }
+            benchCase.operation();
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "no case is named like %s\n", text.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,11 +64,16 @@ int main(int argc, char** argv) {
 
     std::string work;
     bool keep = false;
+    std::string profiled;
+    int profileRuns = 0;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--work" && i + 1 < argc) {
             work = argv[++i];
+        } else if (arg == "--profile" && i + 2 < argc) {
+            profiled = argv[++i];
+            profileRuns = std::atoi(argv[++i]);
         } else if (arg == "--keep") {
             keep = true;
         } else {
@@ -93,14 +120,18 @@ int main(int argc, char** argv) {
             status = 1;
         }
 
-        RegisterCases(cases.Cases());
-        MedianReporter medians;
-        benchmark::RunSpecifiedBenchmarks(&medians);
-        benchmark::Shutdown();
-        const int missed = PrintTable(cases.Cases(), medians, stdout);
-        std::printf("\n%d of the targets missed.\n", missed);
-        if (missed > 0) {
-            status = 1;
+        if (!profiled.empty()) {
+            status = Profile(cases.Cases(), profiled, profileRuns);
+        } else {
+            RegisterCases(cases.Cases());
+            MedianReporter medians;
+            benchmark::RunSpecifiedBenchmarks(&medians);
+            benchmark::Shutdown();
+            const int missed = PrintTable(cases.Cases(), medians, stdout);
+            std::printf("\n%d of the targets missed.\n", missed);
+            if (missed > 0) {
+                status = 1;
+            }
         }
     }
     if (madeWork && !keep) {
