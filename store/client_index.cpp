@@ -28,12 +28,17 @@ ClientIndexLoad LoadClientIndex(FileSystem& files, std::string_view dataDirector
 }
 
 void SortClientIndex(ClientIndex& index, const Collator& collator) {
-    const int used = UsedEntryCount(index);
-    // Stable, so entries with equal surnames keep the order they were added in.
-    std::stable_sort(index.entries.begin() + 1, index.entries.begin() + 1 + used,
-                     [&collator](const ClientIndexEntry& a, const ClientIndexEntry& b) {
-                         return collator.Compare(a.surname, b.surname) < 0;
-                     });
+    const auto first = index.entries.begin() + 1;
+    const auto last = first + UsedEntryCount(index);
+    const auto before = [&collator](const ClientIndexEntry& a, const ClientIndexEntry& b) {
+        return collator.Compare(a.surname, b.surname) < 0;
+    };
+    // The index is saved in order, so at start and exit it nearly always is:
+    // one pass over it tells. Stable, so entries with equal surnames keep the
+    // order they were added in.
+    if (!std::is_sorted(first, last, before)) {
+        std::stable_sort(first, last, before);
+    }
     index.entries[0] = ClientIndexEntry{};
 }
 
