@@ -1,6 +1,7 @@
 // The OK operation of the client form: every check in its fixed order, the
 // first that fails shows its message and leaves the form open as typed; then
 // the record and the index are saved.
+#include <array>
 #include <cstdio>
 
 #include "app/state/program.h"
@@ -8,6 +9,7 @@
 #include "clients/client_form.h"
 #include "clients/client_stem.h"
 #include "clients/date_messages.h"
+#include "store/account_records.h"
 #include "store/dates.h"
 #include "store/text_helpers.h"
 
@@ -237,6 +239,43 @@ bool SaveEditedClient(Program& program) {
     return true;
 }
 
+// Where each cat slot's cat will be once the cats close up (-1 for an empty
+// slot): the cats keep their order and fill the slots from the first.
+std::array<int, kCatSlots> SlotsAfterCompaction(const ClientRecord& record) {
+    std::array<int, kCatSlots> after{};
+    int next = 0;
+    for (std::size_t s = 0; s < after.size(); ++s) {
+        after[s] = record.catName[s].empty() ? -1 : next++;
+    }
+    return after;
+}
+
+// The client's current stay ticks its cats by slot: when the cats have moved
+// up after one has left, the ticks move with them, so the account for the
+// stay still charges the cats that came.
+void MoveStayCats(Program& program, const std::array<int, kCatSlots>& after) {
+    bool anyMoved = false;
+    for (std::size_t s = 0; s < after.size(); ++s) {
+        anyMoved = anyMoved || (after[s] != -1 && after[s] != static_cast<int>(s));
+    }
+    if (!anyMoved) {
+        return;
+    }
+    Loaded<CurrentStay> stay =
+        LoadCurrentStay(program.files, program.dataDirectory, program.currentStem);
+    if (!stay.ok()) {
+        return;  // no stay has been set up for the client
+    }
+    std::array<std::int32_t, CurrentStay::kCats> present{};
+    for (std::size_t s = 0; s < after.size(); ++s) {
+        if (after[s] != -1) {
+            present[static_cast<std::size_t>(after[s])] = stay.record.catPresent[s];
+        }
+    }
+    stay.record.catPresent = present;
+    SaveCurrentStay(program.files, program.dataDirectory, program.currentStem, stay.record);
+}
+
 }  // namespace
 
 bool AcceptClientForm(Program& program, Form& form, ClientFormMode mode) {
@@ -266,7 +305,6 @@ bool AcceptClientForm(Program& program, Form& form, ClientFormMode mode) {
     if (!TakeCats(program, form, mode, thisYear)) {
         return false;
     }
-    CompactCatEntries(record);
     for (int i = 0; i < kAddressLines; ++i) {
         record.address[static_cast<std::size_t>(i)] = form.Text(kAddressFirst + i);
     }
@@ -288,10 +326,18 @@ bool AcceptClientForm(Program& program, Form& form, ClientFormMode mode) {
     record.knownRating = rating;
     record.email = form.Text(kEmail);
 
+    // The cats close up only now that every check has passed: an OK stopped
+    // by a later check leaves the slots as the rows on the form show them, so
+    // the next OK does not take a cat that moved up for one that has left.
+    const std::array<int, kCatSlots> moved = SlotsAfterCompaction(record);
+    CompactCatEntries(record);
     const bool saved =
         mode == ClientFormMode::New ? SaveNewClient(program) : SaveEditedClient(program);
     if (saved) {
         program.newRegistration = false;
+        if (mode == ClientFormMode::Edit) {
+            MoveStayCats(program, moved);
+        }
     }
     return saved;
 }
