@@ -1,6 +1,8 @@
 #include "clients/client_stem.h"
 
 #include "app/state/program.h"
+#include "store/client_record.h"
+#include "store/record_file.h"
 #include "store/text_helpers.h"
 
 namespace pawlodge {
@@ -29,7 +31,7 @@ std::string FileSafeStemText(std::string_view text) {
     return out;
 }
 
-std::string MakeClientStem(const ClientIndex& index, Random& random, const Clock& clock,
+std::string MakeClientStem(const StemTaken& taken, Random& random, const Clock& clock,
                            std::string_view surname, std::string_view firstName) {
     std::string digits;
     for (std::size_t i = 0; i < kStemLength; ++i) {
@@ -44,13 +46,13 @@ std::string MakeClientStem(const ClientIndex& index, Random& random, const Clock
     // The random sequence feeds on its own results and may fall into a short
     // cycle; after enough tries the letter pairs are taken in order, and since
     // the index holds fewer clients than there are pairs one is always free.
-    for (int tries = 0; StemInUse(index, stem); ++tries) {
+    for (int tries = 0; taken(stem); ++tries) {
         if (tries < kRandomTries) {
             stem[6] = static_cast<char>('A' + RandomUpTo(random, clock, 25));
             stem[7] = static_cast<char>('A' + RandomUpTo(random, clock, 25));
             continue;
         }
-        for (int pair = 0; pair < 26 * 26 && StemInUse(index, stem); ++pair) {
+        for (int pair = 0; pair < 26 * 26 && taken(stem); ++pair) {
             stem[6] = static_cast<char>('A' + pair / 26);
             stem[7] = static_cast<char>('A' + pair % 26);
         }
@@ -59,9 +61,26 @@ std::string MakeClientStem(const ClientIndex& index, Random& random, const Clock
     return stem;
 }
 
+std::string MakeClientStem(const ClientIndex& index, Random& random, const Clock& clock,
+                           std::string_view surname, std::string_view firstName) {
+    return MakeClientStem([&index](const std::string& stem) { return StemInUse(index, stem); },
+                          random, clock, surname, firstName);
+}
+
 std::string MakeClientStem(Program& program, std::string_view surname, std::string_view firstName) {
-    return MakeClientStem(program.clientIndex, program.services.random, program.services.clock,
-                          surname, firstName);
+    // A past client keeps its stem and its files: a new client named alike
+    // must not take them over, nor the files of any other client on the disk.
+    // Read as it is: registering a client makes no past index where none is.
+    const ReadResult pastRead = ReadRecordFile(
+        program.files, program.DataFile(kPastClientIndexFileName), PastClientIndex::kSize);
+    const PastClientIndex past =
+        pastRead.ok() ? DecodeClientIndex(pastRead.bytes) : PastClientIndex{};
+    const StemTaken taken = [&program, &past](const std::string& stem) {
+        return StemInUse(program.clientIndex, stem) || StemInUse(past, stem) ||
+               program.files.FindFile(program.ClientFile(stem, kClientRecordExtension));
+    };
+    return MakeClientStem(taken, program.services.random, program.services.clock, surname,
+                          firstName);
 }
 
 }  // namespace pawlodge

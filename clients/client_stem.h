@@ -1,7 +1,8 @@
 #pragma once
 // The file stem of a new client: eight characters from the surname and first
-// name that name every file of the client, unique in the active index.
+// name that name every file of the client, used by no other client.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,16 @@ std::string FileSafeStemText(std::string_view text);
 std::string MakeClientStem(const ClientIndex& index, Random& random, const Clock& clock,
                            std::string_view surname, std::string_view firstName);
 
-// The same on the program's index and random source.
+// Whether a stem is already taken.
+using StemTaken = std::function<bool(const std::string&)>;
+
+// The same with any test of a stem being taken in place of the index.
+std::string MakeClientStem(const StemTaken& taken, Random& random, const Clock& clock,
+                           std::string_view surname, std::string_view firstName);
+
+// The same on the program's random source, with a stem taken when the active
+// index has it, the past clients' index has it, or a client record file of
+// that name (in any letter case) is in the data folder.
 std::string MakeClientStem(Program& program, std::string_view surname, std::string_view firstName);
 
 }  // namespace pawlodge
