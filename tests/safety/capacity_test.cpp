@@ -82,9 +82,9 @@ TEST_P(FullIndex, RefusesWithAMessageAndWritesNothing) {
     WriteIndex(folder, "FIDEX.CTL", active);
     WriteIndex(folder, "OFIDEX.CTL", past);
     if (c.activeFull) {
-        WriteRecords(folder, {active.front()});
+        WriteRecords(folder, std::vector<SafetyClient>(1, active.front()));
     }
-    WriteRecords(folder, {past.front()});
+    WriteRecords(folder, std::vector<SafetyClient>(1, past.front()));
     const auto before = SnapshotOf(folder.DataDirectory());
 
     const std::string script = "start\n" + c.script + "exit\n";
