@@ -1,6 +1,6 @@
 #! --now "2026-03-02 09:00:00" --seed 3
 # A new client never takes the stem of a past client, whose files stay in the
-# data folder: Mrs Harriet Quinnell would be QuinnHar, the stem of Mr Harry
+# data folder, nor one whose record file is there in any letter case: Mrs Harriet Quinnell would be QuinnHar, the stem of Mr Harry
 # Quinn among the past clients, so she gets two random letters instead, and
 # his record is untouched when he comes back.
 folder "${WORK}/data"
@@ -84,5 +84,27 @@ command 11853
   press 1
 expect file "${WORK}/data/LeeJoJo0.DAT" unchanged
 expect file "${WORK}/data/FIDEX.CTL" text 75 "LeeJoJRF"
+
+# File names are the same whatever their letter case: Mrs Joanna SMITH does
+# not share the files of Mrs Joanna Smith.
+command 11853
+  dialog 1100
+  set 101 "Mrs"
+  set 102 "Joanna"
+  set 103 "Smith"
+  set 181 "5"
+  set 111 "Tiddles"
+  press 1
+remember "${WORK}/data/SmithJoa.DAT"
+command 11853
+  dialog 1100
+  set 101 "Mrs"
+  set 102 "Joanna"
+  set 103 "SMITH"
+  set 181 "5"
+  set 111 "Rex"
+  press 1
+expect file "${WORK}/data/SmithJoa.DAT" unchanged
+expect file "${WORK}/data/SMITHJoa.DAT" missing
 close
 ended
