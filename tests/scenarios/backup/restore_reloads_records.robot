@@ -1,8 +1,8 @@
 #! --now "2026-03-03 10:00:00" --seed 1
 # After a restore the run works with the restored rates and cattery details,
 # not with those the restore replaced: an account is priced and headed from
-# them, and closing Mark Inactive Clients, which saves the whole rate table
-# it holds, leaves the restored rates file as it came from the backup.
+# them, and closing Mark Inactive Clients or the colour options, which save
+# the whole records they hold, leaves the restored files as they came.
 ini "CurrentDir" "${WORK}/data/"
 ini "RemStatus" "0"
 ini "Drives" "E" "${WORK}/usb"
@@ -60,6 +60,11 @@ command 11884
 dialog 82
   press 2
 expect file "${WORK}/data/NRATES.RTS" same "${WORK}/usb/DuRirEzov/NRATES.RTS"
+# The colour options save the cattery's details they hold: the restored ones.
+command 11869
+dialog "Colour Printing Options"
+  press 1
+expect file "${WORK}/data/NESTAB.DAT" text 0 "Purrfect Paws Cattery"
 
 command 11851
   dialog 4
