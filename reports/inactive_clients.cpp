@@ -25,13 +25,25 @@ class InactiveClientsDialog : public DialogLogic {
         if (id == kIdOk) {
             Mark(form);
         } else if (id == kIdCancel) {
-            SaveRateTable(program_.files, program_.dataDirectory, program_.rates);
+            SaveMarking();
             form.Close(kIdCancel);
         }
         // Help has no page.
     }
 
   private:
+    // The rates file takes the marking's two fields over what it holds: the
+    // rest of the table in memory may carry what is not meant to be stored
+    // (the note typed for one account in Issue Account is kept for the run
+    // only), so it is not written back from there.
+    void SaveMarking() {
+        const Loaded<RateTable> stored = LoadRateTable(program_.files, program_.dataDirectory);
+        RateTable table = stored.ok() ? stored.record : program_.rates;
+        table.inactiveCount = program_.rates.inactiveCount;
+        table.inactiveSinceDate = program_.rates.inactiveSinceDate;
+        SaveRateTable(program_.files, program_.dataDirectory, table);
+    }
+
     void Mark(Form& form) {
         using namespace inactive_clients;
         RateTable& rates = program_.rates;
