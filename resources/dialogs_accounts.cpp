@@ -105,7 +105,12 @@ DialogTemplate EstablishmentDialog() {
         if (r.label[0] != '\0') {
             c.push_back(Text(r.label, row, 0));
         }
-        c.push_back(Edit(r.edit, r.limit, row, 1, 3));
+        // The number boxes are short; every other box is wide enough for a
+        // whole line of the arrival sheet's foot.
+        const bool number = r.edit == kVaccinationYears || r.edit == kTextSize;
+        ControlTemplate edit = Edit(r.edit, r.limit, row, 1, number ? 1 : 3);
+        edit.width = number ? 30 : 230;
+        c.push_back(edit);
         ++row;
         if (r.edit == kAccountNames) {
             c.push_back(Check(kNameOnArrivalSheet, "Arrival Sheet", row, 1));
@@ -216,7 +221,9 @@ DialogTemplate AccountPreparationDialog() {
     std::vector<ControlTemplate> c;
     c.push_back(Widened(Label(kClientName, "", 0, 0, 6), 240));
     c.push_back(Label(kReceiptLabel, "Receipt No.", 0, 6));
-    c.push_back(Edit(kReceiptNumber, kReceiptLimit, 0, 7));
+    // The boxes of the right-hand column (receipt number and amounts) are all as wide.
+    constexpr int kAmountWidth = 56;
+    c.push_back(Widened(Edit(kReceiptNumber, kReceiptLimit, 0, 7), kAmountWidth));
 
     c.push_back(Label(kArrivedCaption, "Arrived: dd/mm/yy", 1, 0, 2));
     c.push_back(Label(kArrivalDate, "", 1, 2, 2));
@@ -253,7 +260,7 @@ DialogTemplate AccountPreparationDialog() {
         c.push_back(Text(r.label, row, 0, 2));
         c.push_back(Widened(Edit(r.text, kDescriptionLimit, row, 2, 4), 200));
         c.push_back(Text(r.amountLabel, row, 6));
-        c.push_back(Edit(r.amount, r.limit, row, 7));
+        c.push_back(Widened(Edit(r.amount, r.limit, row, 7), kAmountWidth));
         ++row;
     }
 

@@ -37,7 +37,9 @@ DialogTemplate BackupOptions() {
                      "Enter the drive letter to which you wish to backup\nJust a single letter "
                      "eg:  C or some other drive letter.",
                      4));
-    c.push_back(Edit(kDriveLetter, 0, 5, 0));
+    ControlTemplate letter = Edit(kDriveLetter, 0, 5, 0);
+    letter.width = 20;  // one letter
+    c.push_back(letter);
     c.push_back(Line(kFolderPrompt,
                      "Enter below a name (one word) for the backup folder.\n Or use the default "
                      "provided. EG:  DuRirEzov",

@@ -184,8 +184,10 @@ ControlTemplate Heading(int id, std::string text, int column, int width) {
 }
 
 DialogTemplate GlobalSearchMatches() {
+    // Narrower than the stop at 500: the count and stem there are for the
+    // program, kept out of the person's sight.
     ControlTemplate list = List(101, 1, 0, 12, 4, {40, 90, 200, 250, 500, 800});
-    list.width = 500;
+    list.width = 490;
     return {38,
             "Matching Entries (Global Search)",
             {
@@ -194,7 +196,7 @@ DialogTemplate GlobalSearchMatches() {
                 Heading(1154, "Found in", 2, 100),
                 // Takes up the rest of the list's width, so the headings keep
                 // their places over the columns.
-                Heading(1155, "", 3, 310),
+                Heading(1155, "", 3, 290),
                 list,
                 Button(106, "Show Details", 13, 1),
                 Button(kIdOk, "OK", 13, 2),
@@ -383,7 +385,8 @@ DialogTemplate AllClientsList() {
             "List of all Clients",
             {
                 Wide(Label(103, "", 0, 0, 5), 400),
-                Wide(List(944, 1, 0, 14, 5, {100, 240, 500}), 510),
+                // The stem at the stop at 500 is for the program, out of sight.
+                Wide(List(944, 1, 0, 14, 5, {100, 240, 500}), 490),
                 Button(101, "Print List", 15, 0),
                 Button(102, "Show Details", 15, 1),
                 Button(105, "Hide Sleepers", 15, 2),

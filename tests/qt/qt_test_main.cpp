@@ -1,9 +1,11 @@
 // The GUI tests run in one QApplication on the offscreen platform, with the
-// program's own font substitutes.
+// program's own font substitutes and face.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
+
+#include "ui/qt/desk_font.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
     setenv("PAWLODGE_RESOURCE_DIR", PAWLODGE_SOURCE_DIR "/resources", 0);
     setenv("FONTCONFIG_FILE", PAWLODGE_SOURCE_DIR "/resources/fonts.conf", 0);
     QApplication app(argc, argv);
+    // The program's own face, so that the pictures are what the person sees.
+    pawlodge::UseDeskFont();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include "ui/clock.h"
 #include "ui/collator.h"
 #include "ui/disk_file_system.h"
+#include "ui/qt/desk_font.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_desk.h"
 #include "ui/qt/qt_printer.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     UseBundledFontConfig();
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PawLodge"));
+    UseDeskFont();
 
     Settings settings(DefaultSettingsPath());
     DiskFileSystem files;

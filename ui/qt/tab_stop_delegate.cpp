@@ -53,13 +53,14 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     const QString line = item.text;
-    item.text.clear();
-    // The row's background, selection and focus frame, without the text.
     const QWidget* widget = option.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
-
+    // Where the style puts the text (with its margins), found while the
+    // item still has its text.
     const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    item.text.clear();
+    // The row's background, selection and focus frame, without the text.
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
     painter->save();
     painter->setFont(item.font);
     const bool selected = (option.state & QStyle::State_Selected) != 0;

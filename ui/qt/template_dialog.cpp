@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,9 +28,23 @@ constexpr int kWrapAtCharacters = 60;
 // Standard push-button width, in dialog units.
 constexpr int kButtonWidthUnits = 50;
 constexpr int kRowSpacing = 6;
+// Dialog units of one character of ordinary text in an edit box: a quarter
+// less than the average letter's four.
+constexpr double kTextUnitsPerCharacter = 3.4;
+constexpr int kEditFrame = 16;  // pixels of an edit box's frame and margins
+// Pixels between a push button's caption and its edges, both sides together.
+constexpr int kButtonPadding = 24;
 
 bool IsEntry(ControlKind kind) {
     return kind == ControlKind::Edit || kind == ControlKind::Memo || kind == ControlKind::List;
+}
+
+void KeepPlaceWhenHidden(QWidget* widget, bool keep) {
+    QSizePolicy policy = widget->sizePolicy();
+    if (policy.retainSizeWhenHidden() != keep) {
+        policy.setRetainSizeWhenHidden(keep);
+        widget->setSizePolicy(policy);
+    }
 }
 
 }  // namespace
@@ -66,9 +81,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, QWidget* parent)
         widget->setObjectName(QStringLiteral("ctl%1").arg(control.id));
         widget->setEnabled(control.enabled);
         // Like a dialog resource: hiding a control leaves its place empty.
-        QSizePolicy policy = widget->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        widget->setSizePolicy(policy);
+        KeepPlaceWhenHidden(widget, true);
+        widget->installEventFilter(this);
         widgets_.emplace_back(&control, widget);
         byId_.emplace(control.id, widget);
     }
@@ -103,6 +117,31 @@ void TemplateDialog::reject() {
     }
 }
 
+void TemplateDialog::setVisible(bool visible) {
+    if (visible && !opened_) {
+        opened_ = true;
+        // What is hidden when the person first sees the dialog (rows of a
+        // short list of matches, a choice not yet made) takes no room, so
+        // the dialog has no holes; a control hidden later keeps its place,
+        // so nothing moves under the person's hand.
+        for (const auto& [control, widget] : widgets_) {
+            if (widget->isHidden()) {
+                KeepPlaceWhenHidden(widget, false);
+            }
+        }
+    }
+    QDialog::setVisible(visible);
+}
+
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent) {
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            KeepPlaceWhenHidden(widget, true);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 int TemplateDialog::SpannedHeight(int rowSpan) {
     // A grid row is as tall as a one-line edit; a box over several rows fills them.
     if (rowHeight_ == 0) {
@@ -115,7 +154,7 @@ int TemplateDialog::SpannedHeight(int rowSpan) {
 QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {
     const QString text = ToQt(control.text);
     const QFontMetrics metrics(font());
-    auto units = [this](int dialogUnits) {
+    auto units = [this](double dialogUnits) {
         return static_cast<int>(std::lround(dialogUnits * units_.x));
     };
     switch (control.kind) {
@@ -141,11 +180,19 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {
             edit->setValidator(new EntryValidator(edit, control.limit));
             edit->setReadOnly(control.readOnly);
             edit->setText(text);
+            // Room for its limit of ordinary text (narrower than the average
+            // letter), up to 40 characters, and the frame's margins.
             const int characters = control.limit > 0 ? std::clamp(control.limit, 4, 40) : 24;
-            const int natural = metrics.averageCharWidth() * (characters + 1) + 12;
-            edit->setMinimumWidth(control.width > 0 ? units(control.width) : natural);
-            if (control.width == 0 && control.limit > 0 && control.limit <= 12) {
-                edit->setMaximumWidth(natural);
+            const int natural = units(characters * kTextUnitsPerCharacter) + kEditFrame;
+            if (control.width > 0 && control.columnSpan <= 1) {
+                // A box given its width in one cell is that wide, whatever
+                // else shares its column.
+                edit->setFixedWidth(units(control.width));
+            } else {
+                edit->setMinimumWidth(control.width > 0 ? units(control.width) : natural);
+                if (control.width == 0 && control.limit > 0 && control.limit <= 12) {
+                    edit->setMaximumWidth(natural);
+                }
             }
             return edit;
         }
@@ -161,8 +208,11 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {
             auto* button = new QPushButton(text, this);
             button->setAutoDefault(true);
             button->setDefault(control.id == 1);
+            // A caption longer than the standard width keeps some air at its ends.
             const int width = units(control.width > 0 ? control.width : kButtonWidthUnits);
-            button->setMinimumWidth(std::max(width, button->sizeHint().width()));
+            const int captioned =
+                metrics.horizontalAdvance(LabelCaption(button->text())) + kButtonPadding;
+            button->setMinimumWidth(std::max({width, button->sizeHint().width(), captioned}));
             return button;
         }
         case ControlKind::Check:

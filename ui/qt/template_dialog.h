@@ -39,6 +39,10 @@ class TemplateDialog : public QDialog {
     // The close box and Escape: the logic decides whether the dialog ends.
     std::function<void()> onCancel;
     void reject() override;
+    void setVisible(bool visible) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* MakeControl(const ControlTemplate& control);
@@ -47,7 +51,8 @@ class TemplateDialog : public QDialog {
 
     DialogTemplate template_;
     DialogUnits units_;
-    int rowHeight_ = 0;  // of a one-line edit, found when first needed
+    int rowHeight_ = 0;    // of a one-line edit, found when first needed
+    bool opened_ = false;  // shown once already
     std::vector<std::pair<const ControlTemplate*, QWidget*>> widgets_;
     std::map<int, QWidget*> byId_;
     std::map<int, QButtonGroup*> radioGroups_;
