@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -9,7 +11,10 @@
 #include "clients/client_text.h"
 #include "printing/print_job.h"
 #include "printing/print_page.h"
+#include "sheets/cat_table.h"
+#include "sheets/client_list_lines.h"
 #include "store/dates.h"
+#include "store/record_file.h"
 #include "store/text_helpers.h"
 
 namespace pawlodge {
@@ -18,43 +23,14 @@ namespace {
 
 constexpr std::string_view kHeaderCode = "3, 2, 0, 1, n, 000, A";
 
-std::string Cut(std::string line) {
-    if (line.size() > kClientListLineMax) {
-        line.resize(kClientListLineMax);
-    }
-    return line;
-}
-
-// The cats part of a cat-list line: the entry's cat, then the owner's other
-// cats; a "," follows such a name whenever the next slot holds a name.
-std::string CatListCats(std::string_view catName, const ClientRecord& owner) {
-    std::string cats = std::string(catName) + ", ";
-    for (int slot = 0; slot < kCatSlots; ++slot) {
-        const std::string& name = owner.catName[static_cast<std::size_t>(slot)];
-        if (name.empty() || name == catName) {
-            continue;
-        }
-        cats += name;
-        if (slot + 1 < kCatSlots && !owner.catName[static_cast<std::size_t>(slot + 1)].empty()) {
-            cats += ",";
-        }
-    }
-    return cats;
-}
-
-std::string PeopleListCats(const ClientRecord& record) {
-    std::string cats;
-    for (const std::string& name : record.catName) {
-        if (name.empty()) {
-            continue;
-        }
-        if (!cats.empty()) {
-            cats += ",";
-        }
-        cats += name;
-    }
-    return cats;
-}
+// What the cat list keeps of a client while the others are read: its cats'
+// names and the rest of its lines.
+struct CatListClient {
+    CatNameArea cats;  // the names, copied from the record
+    CatSlots slots;
+    ListLine tail;
+    std::int32_t inactive = 0;
+};
 
 // Fills the pages of one list: the header on each, a page handed on when it
 // holds its client lines, and the last one when the entries are done.
@@ -69,7 +45,7 @@ class ListPages {
         Begin();
     }
 
-    void Add(std::string_view code, const std::string& line) {
+    void Add(std::string_view code, std::string_view line) {
         AppendPrintLine(program_.printing.page, code, line);
         if (++clientLines_ == perPage_) {
             Hand();
@@ -109,6 +85,12 @@ class ListPages {
     int pages_ = 0;
 };
 
+ReadResult ReadRecordOf(const Program& program, int position) {
+    return ReadClientFile(program.files, program.dataDirectory,
+                          program.clientIndex.entries[static_cast<std::size_t>(position)].stem,
+                          kClientRecordExtension, ClientRecord::kSize);
+}
+
 ClientListPageSink PrintingSink(Program& program, std::string_view title) {
     return [&program, title](PrintPage&, int pageNumber) {
         // These lists offer the print dialog for their first page only,
@@ -118,37 +100,6 @@ ClientListPageSink PrintingSink(Program& program, std::string_view title) {
 }
 
 }  // namespace
-
-std::string MobilePart(const ClientRecord& record) {
-    const std::string number = MobileNumber(record);
-    return number.size() < 2 ? std::string() : "Mob:" + number;
-}
-
-std::string AddressPart(const ClientRecord& record) {
-    std::string address;
-    for (const std::string& line : record.address) {
-        if (line.empty()) {
-            continue;
-        }
-        if (!address.empty()) {
-            address += ",";
-        }
-        address += line;
-    }
-    return address;
-}
-
-std::string CatListLine(std::string_view catName, const ClientRecord& owner) {
-    return Cut(CatListCats(catName, owner) + "   (" + owner.firstName + " " + owner.surname +
-               ")  " + owner.telephone + ",  " + MobilePart(owner) + ", " + AddressPart(owner) +
-               " {" + owner.vet + "}");
-}
-
-std::string PeopleListLine(const ClientRecord& record) {
-    return Cut(record.surname + " " + record.firstName + "   (" + PeopleListCats(record) + ") " +
-               record.telephone + ", " + MobilePart(record) + ", " + AddressPart(record) + " {" +
-               record.vet + "}");
-}
 
 std::string ClientListRunDate(std::int64_t now) {
     const CalendarDay day = CalendarDayOf(now);
@@ -169,109 +120,86 @@ void AppendClientListHeader(PrintPage& page, std::string_view runDate,
     AppendPrintLine(page, kHeaderCode, " ");
 }
 
-std::string_view ClientLineCode(const ClientRecord& record, const ClientListOptions& options) {
-    if (record.inactive != 0) {
+std::string_view ClientLineCode(std::int32_t inactive, const ClientListOptions& options) {
+    if (inactive != 0) {
         return options.includeInactive ? kInactiveClientCode : std::string_view();
     }
     return options.includeActive ? kActiveClientCode : std::string_view();
 }
 
 std::vector<CatTableEntry> SortedCatTable(const Collator& collator,
-                                          const std::vector<ClientRecord>& records,
+                                          const std::vector<ListedClient>& clients,
                                           const std::vector<int>& positions) {
-    // The table in register order, each entry naming one of the distinct
-    // names (most cats share their names with others).
-    std::vector<std::string_view> names;
-    std::unordered_map<std::string_view, int> nameNumber;
-    // Each entry with its place in the register-order table.
-    std::vector<std::vector<std::pair<int, CatTableEntry>>> entriesOfName;
-    int place = 0;
-    for (std::size_t k = 0; k < records.size() && k < positions.size(); ++k) {
-        for (const std::string& name : records[k].catName) {
-            if (name.empty()) {
-                continue;
+    CatTable table(collator);
+    for (std::size_t k = 0; k < clients.size(); ++k) {
+        for (std::size_t slot = 0; slot < kCatSlots; ++slot) {
+            if (!clients[k].catName[slot].empty()) {
+                table.Add(static_cast<int>(k), static_cast<int>(slot), clients[k].catName[slot]);
             }
-            const auto [at, added] = nameNumber.try_emplace(name, static_cast<int>(names.size()));
-            if (added) {
-                names.push_back(name);
-                entriesOfName.emplace_back();
-            }
-            entriesOfName[static_cast<std::size_t>(at->second)].push_back(
-                {place++, CatTableEntry{name, positions[k]}});
         }
     }
-
-    // The distinct names in order; names the collator holds equal keep the
-    // order of their entries in the register, as a stable sort of the whole
-    // table would.
-    std::vector<int> order(names.size());
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        order[n] = static_cast<int>(n);
+    std::vector<CatTableEntry> entries;
+    for (const CatPlace& place : table.Sorted()) {
+        const auto k = static_cast<std::size_t>(place.client);
+        entries.push_back({std::string(clients[k].catName[static_cast<std::size_t>(place.slot)]),
+                           k < positions.size() ? positions[k] : 0});
     }
-    auto nameOf = [&names](int n) { return names[static_cast<std::size_t>(n)]; };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return collator.Compare(nameOf(a), nameOf(b)) < 0; });
-
-    std::vector<CatTableEntry> table;
-    table.reserve(static_cast<std::size_t>(place));
-    std::vector<std::pair<int, CatTableEntry>> group;
-    for (std::size_t first = 0; first < order.size();) {
-        std::size_t end = first + 1;
-        while (end < order.size() &&
-               collator.Compare(nameOf(order[first]), nameOf(order[end])) == 0) {
-            ++end;
-        }
-        group.clear();
-        for (std::size_t g = first; g < end; ++g) {
-            const auto& entries = entriesOfName[static_cast<std::size_t>(order[g])];
-            group.insert(group.end(), entries.begin(), entries.end());
-        }
-        if (end - first > 1) {
-            std::sort(group.begin(), group.end(),
-                      [](const auto& a, const auto& b) { return a.first < b.first; });
-        }
-        for (auto& [unused, entry] : group) {
-            table.push_back(std::move(entry));
-        }
-        first = end;
-    }
-    return table;
+    return entries;
 }
 
 int ComposeCatListPages(Program& program, const ClientListOptions& options,
                         const ClientListPageSink& sink) {
-    // Every readable record is read once and kept for the owner's details.
-    std::vector<ClientRecord> records;
-    std::vector<int> positions;
-    records.reserve(static_cast<std::size_t>(UsedEntryCount(program.clientIndex)));
-    std::vector<int> recordOfPosition(static_cast<std::size_t>(ClientIndex::kSlots), -1);
+    // Every readable record file is read once and what its cats' lines need
+    // is kept; of the bytes only those of the owner of the cat that will be
+    // last, which becomes the current client at the end.
     const int count = UsedEntryCount(program.clientIndex);
+    std::vector<CatListClient> clients;
+    clients.reserve(static_cast<std::size_t>(count));  // the table holds views of the names
+    CatTable table(program.collator());
+    table.Reserve(static_cast<std::size_t>(count) * kCatSlots);
+    std::string lastOwnerBytes;
     for (int position = 1; position <= count; ++position) {
-        Loaded<ClientRecord> loaded = LoadClientRecord(
-            program.files, program.dataDirectory, ClientEntry(program.clientIndex, position).stem);
-        if (!loaded.ok()) {
+        ReadResult read = ReadRecordOf(program, position);
+        if (!read.ok()) {
             continue;
         }
-        recordOfPosition[static_cast<std::size_t>(position)] = static_cast<int>(records.size());
-        records.push_back(std::move(loaded.record));
-        positions.push_back(position);
-    }
-    const std::vector<CatTableEntry> table = SortedCatTable(program.collator(), records, positions);
-
-    ListPages pages(program, options, sink);
-    const ClientRecord* lastOwner = nullptr;
-    for (const CatTableEntry& entry : table) {
-        const int k = recordOfPosition[static_cast<std::size_t>(entry.position)];
-        const ClientRecord& owner = records[static_cast<std::size_t>(k)];
-        lastOwner = &owner;
-        const std::string_view code = ClientLineCode(owner, options);
-        if (!code.empty()) {
-            pages.Add(code, CatListLine(entry.catName, owner));
+        const ListedClient listed = ListedClientOf(read.bytes, false);
+        const int k = static_cast<int>(clients.size());
+        CatListClient& client = clients.emplace_back();
+        client.inactive = listed.inactive;
+        client.cats = CatNameAreaOf(read.bytes);
+        AddCatListTail(client.tail, listed);
+        bool lastOwner = false;
+        std::array<int, kCatSlots> numbers{-1, -1, -1, -1, -1, -1};
+        for (std::size_t slot = 0; slot < kCatSlots; ++slot) {
+            const std::string_view name = client.cats.Name(slot);
+            if (name.empty()) {
+                continue;
+            }
+            numbers[slot] = table.Add(k, static_cast<int>(slot), name);
+            lastOwner = lastOwner || table.AddedLastSortsLast();
+        }
+        client.slots = CatSlotsOf(numbers);
+        if (lastOwner) {
+            lastOwnerBytes = std::move(read.bytes);
         }
     }
-    const int printed = pages.Finish(!table.empty());
-    if (lastOwner != nullptr) {
-        program.clientRecord = *lastOwner;
+    const std::vector<CatPlace> sorted = table.Sorted();
+
+    ListPages pages(program, options, sink);
+    ListLine line;
+    for (const CatPlace& place : sorted) {
+        const CatListClient& client = clients[static_cast<std::size_t>(place.client)];
+        const std::string_view code = ClientLineCode(client.inactive, options);
+        if (!code.empty()) {
+            pages.Add(code,
+                      ComposeCatListLine(line, static_cast<std::size_t>(place.slot),
+                                         client.cats.Names(), client.slots, client.tail.View()));
+        }
+    }
+    const int printed = pages.Finish(!sorted.empty());
+    if (!sorted.empty()) {
+        program.clientRecord = DecodeClientRecord(lastOwnerBytes);
     }
     return printed;
 }
@@ -280,17 +208,24 @@ int ComposePeopleListPages(Program& program, const ClientListOptions& options,
                            const ClientListPageSink& sink) {
     ListPages pages(program, options, sink);
     const int count = UsedEntryCount(program.clientIndex);
+    ListLine line;
+    std::string lastBytes;
+    bool anyRead = false;
     for (int position = 1; position <= count; ++position) {
-        Loaded<ClientRecord> loaded = LoadClientRecord(
-            program.files, program.dataDirectory, ClientEntry(program.clientIndex, position).stem);
-        program.clientRecord = std::move(loaded.record);
-        if (!loaded.ok()) {
+        ReadResult read = ReadRecordOf(program, position);
+        if (!read.ok()) {
             continue;
         }
-        const std::string_view code = ClientLineCode(program.clientRecord, options);
+        const ListedClient client = ListedClientOf(read.bytes);
+        const std::string_view code = ClientLineCode(client.inactive, options);
         if (!code.empty()) {
-            pages.Add(code, PeopleListLine(program.clientRecord));
+            pages.Add(code, ComposePeopleListLine(line, client));
         }
+        lastBytes = std::move(read.bytes);
+        anyRead = true;
+    }
+    if (anyRead) {
+        program.clientRecord = DecodeClientRecord(lastBytes);
     }
     return pages.Finish(count > 0);
 }

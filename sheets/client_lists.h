@@ -6,8 +6,9 @@
 // header; each is printed as one job, the print dialog offered for the
 // first page only.
 //
-// A walk over the register reads each client's record file once; the last
-// client read stays in program.clientRecord.
+// A walk over the register reads each client's record file once and takes
+// from it only the fields the lines print; the last client read stays in
+// program.clientRecord.
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sheets/client_list_lines.h"
+#include "sheets/listed_client.h"
 #include "store/client_record.h"
 
 namespace pawlodge {
@@ -27,7 +30,6 @@ inline constexpr std::string_view kCatListTitle = "cat list";
 inline constexpr std::string_view kPeopleListTitle = "people list";
 inline constexpr int kA5ClientLines = 30;
 inline constexpr int kA4ClientLines = 70;
-inline constexpr std::size_t kClientListLineMax = 110;
 
 inline constexpr std::string_view kActiveClientCode = "5, 2, 0, 1, n, 000, A";
 inline constexpr std::string_view kInactiveClientCode = "5, 2, 0, 1, n, 009, A";
@@ -50,18 +52,7 @@ struct CatTableEntry {
 // Receives each finished page with its number (from 1); it prints it.
 using ClientListPageSink = std::function<void(PrintPage& page, int pageNumber)>;
 
-// --- the pieces of a line ---
-
-// "Mob:%s" of the mobile number (the text before "::"); empty when the
-// number has fewer than 2 characters.
-std::string MobilePart(const ClientRecord& record);
-// The non-empty address lines joined by ",".
-std::string AddressPart(const ClientRecord& record);
-// The line of one cat-list entry: the entry's cat first, then the owner's
-// other cats, the owner, the telephone, mobile, address and vet; cut to 110.
-std::string CatListLine(std::string_view catName, const ClientRecord& owner);
-// The line of one client of the people list; cut to 110.
-std::string PeopleListLine(const ClientRecord& record);
+// --- the pieces of a page ---
 
 // The header at the top of every page: the day of the run and, when
 // inactive clients are included, the inactivity date in blue.
@@ -71,14 +62,14 @@ void AppendClientListHeader(PrintPage& page, std::string_view runDate,
 std::string ClientListRunDate(std::int64_t now);
 
 // The code of a client's line, or "" when the options leave the client out.
-std::string_view ClientLineCode(const ClientRecord& record, const ClientListOptions& options);
+std::string_view ClientLineCode(std::int32_t inactive, const ClientListOptions& options);
 
-// The cat table of these records (each paired with its index position):
+// The cat table of these clients (each paired with its index position):
 // one entry per named cat, sorted by cat name with the collator; names that
-// compare equal keep their order in the register (record by record, slot by
+// compare equal keep their order in the register (client by client, slot by
 // slot), as a stable sort of the whole table leaves them.
 std::vector<CatTableEntry> SortedCatTable(const Collator& collator,
-                                          const std::vector<ClientRecord>& records,
+                                          const std::vector<ListedClient>& clients,
                                           const std::vector<int>& positions);
 
 // --- the lists ---

@@ -3,6 +3,9 @@
 // people list's refusals.
 #include "sheets/client_lists.h"
 
+#include "sheets/cat_table.h"
+#include "sheets/name_order.h"
+
 #include <algorithm>
 
 #include "tests/sheets/sheets_fixture.h"
@@ -37,32 +40,32 @@ TEST(ClientListLines, PiecesAndWholeLines) {
     c.address = {"2 High St", "", "Leeds", ""};
     c.catName = {"Tom", "", "Kit", "Bob", "", ""};
     c.mobile = "07700 1::x";
-    EXPECT_EQ(MobilePart(c), "Mob:07700 1");
-    EXPECT_EQ(AddressPart(c), "2 High St,Leeds");
-    EXPECT_EQ(PeopleListLine(c),
+    EXPECT_EQ(MobilePart(ListedClientOf(c)), "Mob:07700 1");
+    EXPECT_EQ(AddressPart(ListedClientOf(c)), "2 High St,Leeds");
+    EXPECT_EQ(PeopleListLine(ListedClientOf(c)),
               "Smith Jo   (Tom,Kit,Bob) 0123, Mob:07700 1, 2 High St,Leeds {Vets R Us}");
     // The entry's cat first; a "," after another cat when the next slot
     // holds a name.
-    EXPECT_EQ(CatListLine("Tom", c),
+    EXPECT_EQ(CatListLine("Tom", ListedClientOf(c)),
               "Tom, Kit,Bob   (Jo Smith)  0123,  Mob:07700 1, 2 High St,Leeds {Vets R Us}");
-    EXPECT_EQ(CatListLine("Kit", c),
+    EXPECT_EQ(CatListLine("Kit", ListedClientOf(c)),
               "Kit, TomBob   (Jo Smith)  0123,  Mob:07700 1, 2 High St,Leeds {Vets R Us}");
-    EXPECT_EQ(CatListLine("Bob", c),
+    EXPECT_EQ(CatListLine("Bob", ListedClientOf(c)),
               "Bob, TomKit,   (Jo Smith)  0123,  Mob:07700 1, 2 High St,Leeds {Vets R Us}");
 
     // A mobile of one character is left out; four full address lines have
     // no trailing separator.
     c.mobile = "7::";
     c.address = {"a", "b", "c", "d"};
-    EXPECT_EQ(MobilePart(c), "");
-    EXPECT_EQ(AddressPart(c), "a,b,c,d");
+    EXPECT_EQ(MobilePart(ListedClientOf(c)), "");
+    EXPECT_EQ(AddressPart(ListedClientOf(c)), "a,b,c,d");
     c.mobile = "";
-    EXPECT_EQ(MobilePart(c), "");
+    EXPECT_EQ(MobilePart(ListedClientOf(c)), "");
 
     // Cut to 110 characters.
     c.address = {std::string(36, 'a'), std::string(36, 'b'), std::string(36, 'c'), ""};
-    EXPECT_EQ(PeopleListLine(c).size(), kClientListLineMax);
-    EXPECT_EQ(CatListLine("Tom", c).size(), kClientListLineMax);
+    EXPECT_EQ(PeopleListLine(ListedClientOf(c)).size(), kClientListLineMax);
+    EXPECT_EQ(CatListLine("Tom", ListedClientOf(c)).size(), kClientListLineMax);
 }
 
 TEST(ClientListLines, WhichClientsAndTheirColour) {
@@ -84,9 +87,42 @@ TEST(ClientListLines, WhichClientsAndTheirColour) {
         ClientListOptions options;
         options.includeActive = c.includeActive;
         options.includeInactive = c.includeInactive;
-        EXPECT_EQ(ClientLineCode(active, options), c.active);
-        EXPECT_EQ(ClientLineCode(inactive, options), c.inactive);
+        EXPECT_EQ(ClientLineCode(active.inactive, options), c.active);
+        EXPECT_EQ(ClientLineCode(inactive.inactive, options), c.inactive);
     }
+}
+
+// The fields the lists read from a record file are those the codec writes,
+// also from a file cut short.
+TEST(ListedClientFields, ReadFromTheFileAsTheCodecWritesThem) {
+    ClientRecord c = MakeClient("Smith", "Jo", "SMITH001");
+    c.telephone = "0123";
+    c.vet = "Vets R Us";
+    c.mobile = "07700 1::";
+    c.address = {"a1", "a2", "a3", "a4"};
+    c.catName = {"c1", "c2", "c3", "c4", "c5", "c6"};
+    c.catColour = {"x", "x", "x", "x", "x", "x"};
+    c.email = "e@x";
+    c.inactive = 1;
+    const std::string bytes = EncodeClientRecord(c);
+    const ListedClient fromFile = ListedClientOf(bytes);
+    const ListedClient fromRecord = ListedClientOf(c);
+    EXPECT_EQ(fromFile.firstName, fromRecord.firstName);
+    EXPECT_EQ(fromFile.surname, fromRecord.surname);
+    EXPECT_EQ(fromFile.telephone, fromRecord.telephone);
+    EXPECT_EQ(fromFile.vet, fromRecord.vet);
+    EXPECT_EQ(fromFile.mobile, fromRecord.mobile);
+    EXPECT_EQ(fromFile.address, fromRecord.address);
+    EXPECT_EQ(fromFile.catName, fromRecord.catName);
+    EXPECT_EQ(fromFile.inactive, 1);
+
+    const std::string shortFile = bytes.substr(0, listed_client_at::kCatName + 14);
+    const ListedClient cut = ListedClientOf(shortFile);
+    EXPECT_EQ(cut.catName[0], "c1");
+    EXPECT_EQ(cut.catName[1], "c");
+    EXPECT_EQ(cut.catName[2], "");
+    EXPECT_EQ(cut.mobile, "");
+    EXPECT_EQ(cut.inactive, 0);
 }
 
 // The table comes out as a stable sort of every cat by name would leave it,
@@ -115,12 +151,93 @@ TEST(CatTable, SameAsAStableSortOfEveryCat) {
     std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
         return collator->Compare(a.catName, b.catName) < 0;
     });
-    const std::vector<CatTableEntry> table = SortedCatTable(*collator, records, positions);
+    std::vector<ListedClient> clients;
+    for (const ClientRecord& record : records) {
+        clients.push_back(ListedClientOf(record));
+    }
+    const std::vector<CatTableEntry> table = SortedCatTable(*collator, clients, positions);
     ASSERT_EQ(table.size(), expected.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(table[i].catName, expected[i].catName) << i;
         EXPECT_EQ(table[i].position, expected[i].position) << i;
     }
+}
+
+// The collator's order of names whichever way their bytes lie: accents,
+// letter case, punctuation the collator passes over, digits, long names.
+TEST(CatTable, CollatedOrderIsTheCollatorsOrder) {
+    const auto collator = MakeNameCollator();
+    const std::vector<std::string> owned = {"Zoe",
+                                            "\xc9"
+                                            "mile",
+                                            "emile",
+                                            "Emile",
+                                            "Mr-T",
+                                            "MrT",
+                                            "mr t",
+                                            "Tom",
+                                            "tom",
+                                            "TOM",
+                                            "10cats",
+                                            "9lives",
+                                            "Ab",
+                                            "ab",
+                                            "a b",
+                                            "\xe9"
+                                            "clair",
+                                            "Eclair",
+                                            "Zz",
+                                            "Zo\xeb",
+                                            "",
+                                            "O'Malley",
+                                            "Omalley",
+                                            "Max",
+                                            "MaxwellTheGreatCat",
+                                            "MaxwellTheGreatCau",
+                                            "\xdf"
+                                            "a",
+                                            "ssa",
+                                            "Bj\xf6rn",
+                                            "Bjorn",
+                                            "Bella",
+                                            "bella"};
+    std::vector<std::string_view> names(owned.begin(), owned.end());
+    const std::vector<int> order = CollatedOrder(*collator, names);
+    ASSERT_EQ(order.size(), names.size());
+    std::vector<int> seen(names.size(), 0);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        ++seen[static_cast<std::size_t>(order[i])];
+        if (i > 0) {
+            EXPECT_LE(collator->Compare(names[static_cast<std::size_t>(order[i - 1])],
+                                        names[static_cast<std::size_t>(order[i])]),
+                      0)
+                << owned[static_cast<std::size_t>(order[i - 1])] << " before "
+                << owned[static_cast<std::size_t>(order[i])];
+        }
+    }
+    EXPECT_EQ(seen, std::vector<int>(names.size(), 1));
+}
+
+// The table tells, as the entries come, which one will end the sorted
+// table: its client becomes the current one after the list.
+TEST(CatTable, KnowsWhichEntryEndsTheTable) {
+    const auto collator = MakeNameCollator();
+    const std::vector<std::vector<std::string>> cats = {
+        {"Max", "Zed"}, {"Abe"}, {"zed", "Bob"}, {"Zed"}, {"Amy"}, {"Z-ed"}, {"Cy"}};
+    CatTable table(*collator);
+    int lastClient = -1;
+    for (std::size_t k = 0; k < cats.size(); ++k) {
+        for (std::size_t slot = 0; slot < cats[k].size(); ++slot) {
+            table.Add(static_cast<int>(k), static_cast<int>(slot), cats[k][slot]);
+            if (table.AddedLastSortsLast()) {
+                lastClient = static_cast<int>(k);
+            }
+        }
+    }
+    const std::vector<CatPlace> sorted = table.Sorted();
+    ASSERT_EQ(sorted.size(), 9u);
+    EXPECT_EQ(sorted.back().client, lastClient);
+    EXPECT_EQ(lastClient, 5);  // "Z-ed" equals "Zed" for the collator and comes last
 }
 
 class ClientListsTest : public SheetsTest {
