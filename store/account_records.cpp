@@ -131,9 +131,11 @@ std::string EncodeAccountRecord(const AccountRecord& a) {
     return std::move(w).bytes();
 }
 
-AccountRecord DecodeAccountRecord(std::string_view bytes) {
-    const ByteReader in(bytes.substr(0, A::kSize));
-    AccountRecord a;
+namespace {
+
+// The fields of one account from its image (those past the end of a short
+// image left as they are).
+void DecodeAccountFields(const ByteReader& in, AccountRecord& a) {
     in.Int32(kTotalDaysAt, a.totalDays);
     in.Int32(kAccountNumberAt, a.accountNumber);
     in.Int32(kCatsBoardedAt, a.catsBoarded);
@@ -169,6 +171,13 @@ AccountRecord DecodeAccountRecord(std::string_view bytes) {
     in.Int32(kSavedAtAt, a.savedAt);
     in.Int32(kEuroPenceWholeAt, a.euroPenceWhole);
     in.Byte(kCurrencySymbolAt, a.currencySymbol);
+}
+
+}  // namespace
+
+AccountRecord DecodeAccountRecord(std::string_view bytes) {
+    AccountRecord a;
+    DecodeAccountFields(ByteReader(bytes.substr(0, A::kSize)), a);
     return a;
 }
 
@@ -187,10 +196,21 @@ AccountFile DecodeAccountFile(std::string_view bytes) {
     in.Int32(kHeaderWordAt, file.headerWord);
     for (std::size_t i = 0; i < AccountFile::kSlots; ++i) {
         if (in.Covers(kSlotsAt + i * A::kSize)) {
-            file.slots[i] = DecodeAccountRecord(in.Slice(kSlotsAt + i * A::kSize, A::kSize));
+            // Straight into the slot: ten accounts a file, a file for every client.
+            DecodeAccountFields(ByteReader(in.Slice(kSlotsAt + i * A::kSize, A::kSize)),
+                                file.slots[i]);
         }
     }
     return file;
+}
+
+std::array<std::int32_t, AccountFile::kSlots> AccountNumbersOf(std::string_view bytes) {
+    const ByteReader in(bytes.substr(0, AccountFile::kSize));
+    std::array<std::int32_t, AccountFile::kSlots> numbers{};
+    for (std::size_t i = 0; i < AccountFile::kSlots; ++i) {
+        in.Int32(kSlotsAt + i * A::kSize + kAccountNumberAt, numbers[i]);
+    }
+    return numbers;
 }
 
 std::string EncodeCurrentStay(const CurrentStay& s) {

@@ -108,6 +108,11 @@ std::string EncodeAccountRecord(const AccountRecord& account);
 AccountRecord DecodeAccountRecord(std::string_view bytes);
 std::string EncodeAccountFile(const AccountFile& file);
 AccountFile DecodeAccountFile(std::string_view bytes);
+// The account numbers of the ten slots, read straight from the bytes of an
+// account file (0 for a slot the bytes do not reach): what a walk over every
+// client's accounts needs to tell whether a file is in number order, without
+// decoding ten accounts.
+std::array<std::int32_t, AccountFile::kSlots> AccountNumbersOf(std::string_view accountFileBytes);
 std::string EncodeCurrentStay(const CurrentStay& stay);
 CurrentStay DecodeCurrentStay(std::string_view bytes);
 
