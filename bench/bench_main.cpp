@@ -29,7 +29,8 @@
 namespace {
 
 std::string NewWorkFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pawlodge-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pawlodge-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         return {};
     }

@@ -1,6 +1,7 @@
 #pragma once
-// Runs the cases through Google Benchmark, each operation next to its
-// baseline, and prints one table: operation, time, baseline, ratio, target.
+// Runs the cases through Google Benchmark, each run of an operation followed
+// by a run of its baseline, and prints one table: operation, time, baseline,
+// ratio, target.
 
 #include <cstdio>
 #include <map>
@@ -13,23 +14,32 @@
 
 namespace pawlodge::bench {
 
-// Keeps the median of each benchmark's repetitions and tells on stderr how
-// far the run has gone.
+// The counter of a run that holds its baseline's time (seconds an iteration).
+inline constexpr const char* kBaselineCounter = "baseline";
+
+// Keeps every repetition of each case (its time and its baseline's) and
+// tells on stderr how far the run has gone.
 class MedianReporter : public benchmark::BenchmarkReporter {
   public:
+    struct PairedMedians {
+        double time = -1.0;      // seconds; negative when the case did not run
+        double baseline = -1.0;  // seconds
+        double ratio = -1.0;     // the median of each repetition's time / baseline
+    };
+
     bool ReportContext(const Context& context) override;
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // Seconds; negative when the benchmark did not run.
-    double Median(const std::string& name) const;
+    PairedMedians Medians(const std::string& name) const;
 
   private:
-    std::map<std::string, double> medians_;
+    struct Pairs {
+        std::vector<double> times;
+        std::vector<double> baselines;
+        std::vector<double> ratios;
+    };
+    std::map<std::string, Pairs> pairs_;
 };
-
-// The benchmark names of a case's two halves.
-std::string OperationName(const BenchCase& benchCase);
-std::string BaselineName(const BenchCase& benchCase);
 
 // Registers both halves of every case with Google Benchmark.
 void RegisterCases(const std::vector<BenchCase>& cases);

@@ -16,9 +16,9 @@ std::string SettingsText(const std::string& dataDirectory, std::int64_t now) {
     // A backup made at the moment of the run (no backup alert) and the
     // picture of the day already chosen (nothing to write at start-up).
     const std::tm local = LocalTimeOf(now);
-    return "[PawLodge]\nCurrentDir=" + dataDirectory + "\nRemStatus=1\nLastBkDate=" +
-           std::to_string(now) + "\nPicdets=5 $ " + std::to_string(local.tm_mday) +
-           "\nClkTyp=1\nmusnotes=1\n";
+    return "[PawLodge]\nCurrentDir=" + dataDirectory +
+           "\nRemStatus=1\nLastBkDate=" + std::to_string(now) + "\nPicdets=5 $ " +
+           std::to_string(local.tm_mday) + "\nClkTyp=1\nmusnotes=1\n";
 }
 
 }  // namespace

@@ -60,8 +60,7 @@ void AddAccountCases(CaseList& cases) {
     }
 
     auto tidy = [&program] { TidyAccountFiles(program); };
-    cases.AddTraced("Shutdown tidy: " + std::to_string(asGenerated->size()) +
-                        " files out of order",
+    cases.AddTraced("Shutdown tidy: " + std::to_string(asGenerated->size()) + " files out of order",
                     CaseKind::Writing, tidy, [asGenerated] { PutBack(*asGenerated); });
     cases.AddTraced("Shutdown tidy: every file out of order", CaseKind::Writing, tidy,
                     [reversed] { PutBack(*reversed); });

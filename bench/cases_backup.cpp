@@ -17,8 +17,8 @@ void AddBackupCases(CaseList& cases) {
     cases.AddTraced(
         "Backup to a folder", CaseKind::Writing,
         [&world, target] {
-            const FolderBackupResult result =
-                BackUpDataFolder(world.files, world.dataDirectory, target, [](const std::string&) {});
+            const FolderBackupResult result = BackUpDataFolder(world.files, world.dataDirectory,
+                                                               target, [](const std::string&) {});
             if (!result.complete()) {
                 world.desk.Expect(-1, {});  // seen as a fault
             }

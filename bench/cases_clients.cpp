@@ -71,9 +71,8 @@ void AddClientCases(CaseList& cases) {
                         RunGlobalSearch(program);
                     });
 
-    cases.AddTraced("List of all Clients: lines", CaseKind::ReadOnly, [&program] {
-        benchmark::DoNotOptimize(AllClientsLines(program).size());
-    });
+    cases.AddTraced("List of all Clients: lines", CaseKind::ReadOnly,
+                    [&program] { benchmark::DoNotOptimize(AllClientsLines(program).size()); });
 }
 
 }  // namespace pawlodge::bench

@@ -35,8 +35,7 @@ void AddListCases(CaseList& cases) {
         benchmark::DoNotOptimize(ComposeCatListPages(program, EveryClientOnA4(true), TakePage));
     });
     cases.AddTraced("Client Lists: people list pages", CaseKind::ReadOnly, [&program] {
-        benchmark::DoNotOptimize(
-            ComposePeopleListPages(program, EveryClientOnA4(false), TakePage));
+        benchmark::DoNotOptimize(ComposePeopleListPages(program, EveryClientOnA4(false), TakePage));
     });
 }
 

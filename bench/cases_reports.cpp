@@ -16,20 +16,18 @@ void AddReportCases(CaseList& cases) {
     const DateValue periodEnd = static_cast<DateValue>(world.options.today);
     const DateValue periodStart = periodEnd - 740 * kSecondsPerDay;
 
-    cases.AddTraced("Client Usage: financial scan", CaseKind::ReadOnly,
-                    [&program, periodStart, periodEnd] {
-                        const UsageTable table =
-                            ScanFinancialUsage(program.files, program.dataDirectory,
-                                               program.clientIndex, periodStart, periodEnd);
-                        benchmark::DoNotOptimize(table.cashTotal);
-                    });
-    cases.AddTraced("Client Usage: days scan", CaseKind::ReadOnly,
-                    [&program, periodStart, periodEnd] {
-                        const UsageTable table =
-                            ScanDaysUsage(program.files, program.dataDirectory,
-                                          program.clientIndex, periodStart, periodEnd);
-                        benchmark::DoNotOptimize(table.usageLast);
-                    });
+    cases.AddTraced(
+        "Client Usage: financial scan", CaseKind::ReadOnly, [&program, periodStart, periodEnd] {
+            const UsageTable table = ScanFinancialUsage(
+                program.files, program.dataDirectory, program.clientIndex, periodStart, periodEnd);
+            benchmark::DoNotOptimize(table.cashTotal);
+        });
+    cases.AddTraced(
+        "Client Usage: days scan", CaseKind::ReadOnly, [&program, periodStart, periodEnd] {
+            const UsageTable table = ScanDaysUsage(program.files, program.dataDirectory,
+                                                   program.clientIndex, periodStart, periodEnd);
+            benchmark::DoNotOptimize(table.usageLast);
+        });
     cases.AddTraced("Count Cat Names: name tally", CaseKind::ReadOnly, [&program] {
         const NameTally tally =
             TallyCatNames(program.files, program.dataDirectory, program.clientIndex);
@@ -40,15 +38,14 @@ void AddReportCases(CaseList& cases) {
     // visit or back, so every client's record changes and is written.
     auto everyoneInactive = std::make_shared<bool>(false);
     const DateValue afterEveryVisit = periodEnd + kSecondsPerDay;
-    cases.AddTraced(
-        "Mark Inactive Clients: every record changes", CaseKind::Writing,
-        [&program, everyoneInactive, afterEveryVisit] {
-            *everyoneInactive = !*everyoneInactive;
-            const InactiveMarking marking =
-                MarkInactiveClients(program.files, program.dataDirectory, program.clientIndex,
-                                    *everyoneInactive ? afterEveryVisit : 0);
-            benchmark::DoNotOptimize(marking.marked);
-        });
+    cases.AddTraced("Mark Inactive Clients: every record changes", CaseKind::Writing,
+                    [&program, everyoneInactive, afterEveryVisit] {
+                        *everyoneInactive = !*everyoneInactive;
+                        const InactiveMarking marking = MarkInactiveClients(
+                            program.files, program.dataDirectory, program.clientIndex,
+                            *everyoneInactive ? afterEveryVisit : 0);
+                        benchmark::DoNotOptimize(marking.marked);
+                    });
 }
 
 }  // namespace pawlodge::bench

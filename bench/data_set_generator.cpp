@@ -54,9 +54,13 @@ CivilDate CivilFromDays(std::int64_t days) {
     return {y, static_cast<int>(m), static_cast<int>(d)};
 }
 
-std::int64_t DayOf(std::int64_t time) { return (time >= 0 ? time : time - 86399) / 86400; }
+std::int64_t DayOf(std::int64_t time) {
+    return (time >= 0 ? time : time - 86399) / 86400;
+}
 
-DateValue NoonOf(std::int64_t day) { return static_cast<DateValue>(day * 86400 + 43200); }
+DateValue NoonOf(std::int64_t day) {
+    return static_cast<DateValue>(day * 86400 + 43200);
+}
 
 std::string TextDate(std::int64_t day) {
     const CivilDate date = CivilFromDays(day);
@@ -139,20 +143,20 @@ void FillCats(ClientRecord& record, int cats, std::int64_t today, Dice& dice) {
         record.catInsured[s] = dice.Between(0, 2);
         // The first day of a month within the last eighteen months.
         const CivilDate vac = CivilFromDays(today - dice.Between(0, 540));
-        record.catLastVac[s] = dice.OneIn(10) ? 0 : DateValueOf(Format("01/%02d/%02d", vac.month,
-                                                                        vac.year % 100));
+        record.catLastVac[s] =
+            dice.OneIn(10) ? 0 : DateValueOf(Format("01/%02d/%02d", vac.month, vac.year % 100));
     }
 }
 
-ClientRecord MakeClient(std::string_view stem, std::string_view surname,
-                        std::string_view firstName, const DataSetOptions& options, Dice& dice) {
+ClientRecord MakeClient(std::string_view stem, std::string_view surname, std::string_view firstName,
+                        const DataSetOptions& options, Dice& dice) {
     ClientRecord record;
     record.stem = stem;
     record.surname = surname;
     record.firstName = firstName;
     record.style = dice.PickSkewed(data_set::Styles());
-    record.address[0] = std::to_string(dice.Between(1, 240)) + " " +
-                        std::string(dice.Pick(data_set::Streets()));
+    record.address[0] =
+        std::to_string(dice.Between(1, 240)) + " " + std::string(dice.Pick(data_set::Streets()));
     record.address[1] = dice.Pick(data_set::Towns());
     record.address[2] = dice.OneIn(3) ? "East Sussex" : "Kent";
     record.address[3] = dice.OneIn(4) ? std::string()
@@ -161,9 +165,9 @@ ClientRecord MakeClient(std::string_view stem, std::string_view surname,
                                             static_cast<char>('A' + dice.Below(26)) +
                                             static_cast<char>('A' + dice.Below(26));
     record.telephone = Format("01%03d %06d", dice.Between(200, 999), dice.Between(0, 999999));
-    record.mobile = dice.OneIn(5) ? std::string("::")
-                                  : Format("07%03d %06d::", dice.Between(100, 999),
-                                           dice.Between(0, 999999));
+    record.mobile = dice.OneIn(5)
+                        ? std::string("::")
+                        : Format("07%03d %06d::", dice.Between(100, 999), dice.Between(0, 999999));
     record.email = dice.OneIn(6) ? std::string("Not Known")
                                  : LowerAscii(firstName) + "." + LowerAscii(surname) +
                                        std::to_string(dice.Below(100)) + "@example.co.uk";
@@ -174,8 +178,10 @@ ClientRecord MakeClient(std::string_view stem, std::string_view surname,
     }
     for (int i = 0; i < kFoodsPerGroup; ++i) {
         const auto f = static_cast<std::size_t>(i);
-        record.favouriteFoods[0][f] = dice.OneIn(3) ? "" : std::string(dice.Pick(data_set::Foods()));
-        record.forbiddenFoods[0][f] = dice.OneIn(2) ? "" : std::string(dice.Pick(data_set::Foods()));
+        record.favouriteFoods[0][f] =
+            dice.OneIn(3) ? "" : std::string(dice.Pick(data_set::Foods()));
+        record.forbiddenFoods[0][f] =
+            dice.OneIn(2) ? "" : std::string(dice.Pick(data_set::Foods()));
     }
     record.knownRating = dice.Between(0, 10);
     record.firstRegistered = NoonOf(DayOf(options.today) - kDaysOfHistory - dice.Between(0, 2200));
@@ -445,17 +451,17 @@ void WriteClientFiles(Writer& writer, const MadeClient& client, int number,
     if (client.accounts.empty()) {
         return;
     }
-    const bool unordered = options.unorderedAccountsEvery > 0 &&
-                           number % options.unorderedAccountsEvery == 0;
+    const bool unordered =
+        options.unorderedAccountsEvery > 0 && number % options.unorderedAccountsEvery == 0;
     writer.Write(stem + ".ACR", EncodeAccountFile(MakeAccountFile(client, unordered)));
-    writer.Write(stem + ".TXI", EncodeCurrentStay(MakeCurrentStay(client.record,
-                                                                  client.stays.back(), dice)));
+    writer.Write(stem + ".TXI",
+                 EncodeCurrentStay(MakeCurrentStay(client.record, client.stays.back(), dice)));
     if (dice.OneIn(options.noteBookEvery)) {
         writer.Write(stem + ".NTS", MakeNoteBook(dice));
     }
     if (dice.OneIn(options.autoMemoEvery)) {
-        writer.Write(stem + ".ANT", EncodeAutoMemo(AutoMemo{std::string(dice.Pick(
-                                        data_set::MemoTexts()))}));
+        writer.Write(stem + ".ANT",
+                     EncodeAutoMemo(AutoMemo{std::string(dice.Pick(data_set::MemoTexts()))}));
     }
     if (dice.OneIn(options.departedCatsEvery)) {
         writer.Write(stem + ".XC2",
@@ -504,7 +510,8 @@ GeneratedDataSet GenerateDataSet(FileSystem& files, std::string_view dataDirecto
 
     Writer writer(files, dataDirectory, result);
     writer.Write(std::string(kRateTableFileName), EncodeRateTable(MakeRates(options.today)));
-    writer.Write(std::string(kEstablishmentFileName), EncodeEstablishmentRecord(MakeEstablishment()));
+    writer.Write(std::string(kEstablishmentFileName),
+                 EncodeEstablishmentRecord(MakeEstablishment()));
     writer.Write(std::string(kEstablishmentExtraFileName),
                  EncodeEstablishmentExtra(EstablishmentExtra{3}));
     writer.Write(std::string(kEuroRateFileName), EncodeEuroRate(EuroRate{kEuroInPence, 1}));

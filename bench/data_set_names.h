@@ -38,7 +38,9 @@ class Dice {
         return state_;
     }
     // 0..n-1 (0 when n < 1).
-    int Below(int n) { return n < 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
+    int Below(int n) {
+        return n < 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint32_t>(n));
+    }
     // lo..hi inclusive.
     int Between(int lo, int hi) { return lo + Below(hi - lo + 1); }
     bool OneIn(int n) { return n > 0 && Below(n) == 0; }

@@ -76,9 +76,13 @@ bool TracingFileSystem::IsFolder(const std::string& path) const {
     return inner_.IsFolder(path);
 }
 
-bool TracingFileSystem::MakeFolder(const std::string& path) { return inner_.MakeFolder(path); }
+bool TracingFileSystem::MakeFolder(const std::string& path) {
+    return inner_.MakeFolder(path);
+}
 
-bool TracingFileSystem::RemoveFolder(const std::string& path) { return inner_.RemoveFolder(path); }
+bool TracingFileSystem::RemoveFolder(const std::string& path) {
+    return inner_.RemoveFolder(path);
+}
 
 std::vector<std::string> TracingFileSystem::ListFiles(const std::string& folder,
                                                       const std::string& pattern) const {

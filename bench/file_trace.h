@@ -17,7 +17,7 @@ struct FileTrace {
         std::string path;
         std::size_t limit = SIZE_MAX;
     };
-    std::vector<Read> reads;        // every read, present or not
+    std::vector<Read> reads;            // every read, present or not
     std::vector<std::string> probes;    // FindFile, IsFolder
     std::vector<std::string> listings;  // folders listed
     std::vector<std::string> deletes;
