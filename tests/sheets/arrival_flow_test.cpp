@@ -58,6 +58,9 @@ TEST_F(ArrivalFlowTest, OpeningShowsTheStayAndWritesBothFiles) {
   press 151
   dialog 52
     press 1
+  press 9
+  dialog "Help on the Check-in sheet"
+    cancel
   cancel
 )robot");
     // The opening wrote the stay (with its alert) and the visit dates.
