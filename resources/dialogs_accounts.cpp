@@ -170,7 +170,10 @@ DialogTemplate AccountNoteDialog() {
                       "Enter the note you wish to appear at the bottom of Account Sheets (Max 120 "
                       "chars)",
                       0, 0, 3));
-    c.push_back(Edit(kNote, kNoteLimit, 1, 0, 3));
+    // Wide enough to show most of a 120-character note at once.
+    ControlTemplate note = Edit(kNote, kNoteLimit, 1, 0, 3);
+    note.width = 300;
+    c.push_back(note);
     AddOkCancelHelp(c, 2, false);
     return Dialog(kId, "Account Note", std::move(c));
 }
