@@ -11,7 +11,7 @@ namespace {
 constexpr int kDialogId = 74;
 constexpr int kCatOrder = 101;
 constexpr int kA5Paper = 102;
-constexpr int kA4Paper = 103;
+[[maybe_unused]] constexpr int kA4Paper = 103;  // A4 is whatever is not A5
 constexpr int kClientOrder = 104;
 constexpr int kIncludeInactive = 110;
 constexpr int kIncludeActive = 111;
