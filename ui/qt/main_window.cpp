@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QWindow>
 
 #include "ui/application.h"
 #include "ui/qt/bitmap_store.h"
@@ -23,6 +24,9 @@ constexpr int kTop = 20;
 constexpr int kWidth = 590;
 constexpr int kHeight = 355;
 constexpr int kToolIconPixels = 24;
+// How often, 50 ms apart, the decorations are looked for after the first
+// show: the window manager tells them a moment after it frames the window.
+constexpr int kDecorationTries = 20;
 
 QString CommandName(int id) {
     return QStringLiteral("cmd%1").arg(id);
@@ -173,6 +177,27 @@ void MainWindow::SyncWithApplication() {
     }
     setWindowTitle(ToQt(app_.Title()));
     RefreshToolBar();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!fitted_) {
+        FitDecorations(kDecorationTries);
+    }
+}
+
+void MainWindow::FitDecorations(int triesLeft) {
+    const QWindow* handle = windowHandle();
+    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    if (!frame.isNull()) {
+        fitted_ = true;
+        resize(kWidth - frame.left() - frame.right(), kHeight - frame.top() - frame.bottom());
+        return;
+    }
+    // Offscreen, or with no window manager, there are none to fit.
+    if (triesLeft > 0 && isVisible()) {
+        QTimer::singleShot(50, this, [this, triesLeft] { FitDecorations(triesLeft - 1); });
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

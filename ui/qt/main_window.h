@@ -46,11 +46,15 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void BuildMenu(QMenu* menu, const std::vector<MenuItem>& items);
     void BuildToolBar();
     void Tick();
+    // The frame's size counts its decorations, as the window system counts
+    // a frame's size: once they are known, the inside shrinks to fit.
+    void FitDecorations(int triesLeft);
 
     Application& app_;
     QtDesk& desk_;
@@ -60,6 +64,7 @@ class MainWindow : public QMainWindow {
     QTimer timer_;
     std::vector<std::pair<QAction*, int>> toolActions_;
     bool quitting_ = false;
+    bool fitted_ = false;  // decorations taken into the size
 };
 
 }  // namespace pawlodge
