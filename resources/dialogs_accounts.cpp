@@ -198,7 +198,11 @@ DialogTemplate ColourOptionsDialog() {
         "blue", "brown", "green",  "dark green", "red",           "magenta",
         "cyan", "olive", "yellow", "black",      "multi-coloured"};
     for (int index = 0; index < kNameColours; ++index) {
-        c.push_back(Radio(NameColourRadio(index), kColours[index], 1, 5 + index / 6, index % 6));
+        // The long last caption takes two cells, so that the columns of
+        // the swatches above it stay even.
+        const int span = index == kNameColours - 1 ? 2 : 1;
+        c.push_back(
+            Radio(NameColourRadio(index), kColours[index], 1, 5 + index / 6, index % 6, span));
     }
     AddOkCancelHelp(c, 7);
     return Dialog(kId, "Colour Printing Options", std::move(c));
