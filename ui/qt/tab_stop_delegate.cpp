@@ -10,6 +10,8 @@ namespace pawlodge {
 namespace {
 
 constexpr int kDefaultTabUnits = 32;
+// Pixels between a line's text and the list's sides, as in a list box.
+constexpr int kTextMargin = 2;
 
 }  // namespace
 
@@ -57,7 +59,8 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     // Where the style puts the text (with its margins), found while the
     // item still has its text.
-    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget)
+                           .adjusted(kTextMargin, 0, -kTextMargin, 0);
     item.text.clear();
     // The row's background, selection and focus frame, without the text.
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
