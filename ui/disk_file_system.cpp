@@ -146,6 +146,10 @@ std::optional<std::string> DiskFileSystem::FindFile(const std::string& path) con
     if (IsRegularFile(path)) {
         return path;
     }
+    return FindOtherSpelling(path);
+}
+
+std::optional<std::string> DiskFileSystem::FindOtherSpelling(const std::string& path) const {
     const SplitPath split = Split(path);
     if (split.name.empty()) {
         return std::nullopt;
@@ -230,7 +234,8 @@ ReadResult DiskFileSystem::ReadFile(const std::string& path, std::size_t limit) 
     std::size_t size = 0;
     int fd = OpenRegularFile(path, size);
     if (fd < 0 && errno != EACCES && errno != EPERM) {
-        const std::optional<std::string> found = FindFile(path);
+        // No regular file of this exact name: perhaps one of another spelling.
+        const std::optional<std::string> found = FindOtherSpelling(path);
         if (!found) {
             result.status = ReadStatus::Missing;
             return result;

@@ -55,6 +55,8 @@ class DiskFileSystem : public FileSystem {
     virtual int RenameOver(const std::string& from, const std::string& to);
 
   private:
+    // A regular file whose name differs from the path's only in letter case.
+    std::optional<std::string> FindOtherSpelling(const std::string& path) const;
     std::string NextTemporaryPath(const std::string& folder, const std::string& name);
     unsigned temporaryCount_ = 0;
     std::unique_ptr<FolderNameCache> names_;

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 #include <algorithm>
 #include <string_view>
@@ -51,6 +52,27 @@ bool FolderNameCache::StampOf(const std::string& folder, Stamp& stamp) {
     stamp.changed = info.st_ctim;
     stamp.modified = info.st_mtim;
     return true;
+}
+
+bool FolderNameCache::IsLocal(const std::string& folder) {
+    // The magic numbers of linux/magic.h.
+    constexpr unsigned long kLocalTypes[] = {
+        0xEF53,      // ext2, ext3, ext4
+        0x58465342,  // XFS
+        0x9123683E,  // Btrfs
+        0x01021994,  // tmpfs
+        0xF2F52010,  // F2FS
+        0x794C7630,  // overlayfs
+        0x2FC12FC1,  // ZFS
+        0x3153464A,  // JFS
+        0x52654973,  // ReiserFS
+    };
+    struct statfs info {};
+    if (::statfs(folder.c_str(), &info) != 0) {
+        return false;
+    }
+    const auto type = static_cast<unsigned long>(info.f_type);
+    return std::find(std::begin(kLocalTypes), std::end(kLocalTypes), type) != std::end(kLocalTypes);
 }
 
 std::vector<std::pair<std::string, std::string>> FolderNameCache::ReadNames(
@@ -105,8 +127,9 @@ std::vector<std::string> FolderNameCache::Matching(const std::string& folder,
     Stamp after;
     const long long lastChange =
         std::max(Nanoseconds(before.changed), Nanoseconds(before.modified));
-    const bool keep = StampOf(folder, after) && after == before &&
-                      Nanoseconds(now) - lastChange >= settledNanoseconds_;
+    const bool unchanged = StampOf(folder, after) && after == before;
+    const bool keep = unchanged && Nanoseconds(now) - lastChange >=
+                                       (IsLocal(folder) ? settledLocally_ : settledElsewhere_);
     std::vector<std::string> found = Lookup(listing, lowerName);
     if (keep) {
         if (listings_.size() >= kMostFolders) {

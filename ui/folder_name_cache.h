@@ -6,9 +6,11 @@
 //
 // A folder's listing is kept only while the folder stays exactly as it was
 // read (same device, inode, link count, size, change and modification
-// times), and only when the folder had been left alone for two seconds when
-// it was read: any later change to the folder carries a later change time
-// than the one kept, so no change can go unseen.
+// times), and only when the folder had been left alone for a while when it
+// was read: the clock that stamps the folder's times runs at most one coarse
+// tick behind the one read here on a local disk, so any later change carries
+// a later change time than the one kept and cannot go unseen. On a network
+// share the times come from the server's clock, so the wait is longer.
 
 #include <sys/types.h>
 
@@ -24,12 +26,14 @@ namespace pawlodge {
 class FolderNameCache {
   public:
     // How long a folder must have been left alone before its listing is
-    // kept. File times come from a clock that may run a little behind the
-    // one read here (a coarse tick locally, the server's clock on a share).
-    static constexpr long long kSettledNanoseconds = 2'000'000'000LL;
+    // kept: on a local file system (ext4, XFS, Btrfs, tmpfs, ...), whose
+    // times lag the clock by one tick at most, and elsewhere.
+    static constexpr long long kSettledLocally = 50'000'000LL;       // 50 ms
+    static constexpr long long kSettledElsewhere = 2'000'000'000LL;  // 2 s
 
-    explicit FolderNameCache(long long settledNanoseconds = kSettledNanoseconds)
-        : settledNanoseconds_(settledNanoseconds) {}
+    explicit FolderNameCache(long long settledLocally = kSettledLocally,
+                             long long settledElsewhere = kSettledElsewhere)
+        : settledLocally_(settledLocally), settledElsewhere_(settledElsewhere) {}
 
     // The names of the entries of `folder` that equal `name` ignoring ASCII
     // letter case, in byte order (any kind of entry: the caller checks).
@@ -58,10 +62,12 @@ class FolderNameCache {
     };
 
     static bool StampOf(const std::string& folder, Stamp& stamp);
+    static bool IsLocal(const std::string& folder);
     static std::vector<std::pair<std::string, std::string>> ReadNames(const std::string& folder);
     static std::vector<std::string> Lookup(const Listing& listing, const std::string& lowerName);
 
-    long long settledNanoseconds_;
+    long long settledLocally_;
+    long long settledElsewhere_;
     std::mutex mutex_;
     std::map<std::string, Listing> listings_;
     int folderReads_ = 0;

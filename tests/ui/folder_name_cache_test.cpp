@@ -25,7 +25,7 @@ void Put(const std::string& path, const std::string& bytes) {
 
 // The folder's times move on a coarse clock tick: with no settling time, a
 // change within the tick of the listing could not be told from it. (This is
-// what the two seconds the cache waits for rule out.)
+// what the time the cache waits for rules out.)
 void NextTick() {
     ::usleep(30000);
 }
@@ -35,7 +35,7 @@ TEST(FolderNameCacheTest, KeepsASettledFolderUntilItChanges) {
     Put(folder / "SMITHJOH.DAT", "record");
     Put(folder / "smithjoh.dat", "other spelling");
     NextTick();
-    FolderNameCache names(0);  // every folder counts as settled
+    FolderNameCache names(0, 0);  // every folder counts as settled
 
     const std::vector<std::string> both = {"SMITHJOH.DAT", "smithjoh.dat"};
     EXPECT_EQ(names.Matching(folder.Path(), "SmithJoh.Dat"), both);
@@ -59,10 +59,10 @@ TEST(FolderNameCacheTest, KeepsASettledFolderUntilItChanges) {
     EXPECT_TRUE(names.Matching(folder / "no-such-folder/", "x").empty());
 }
 
-TEST(FolderNameCacheTest, AFolderChangedLessThanTwoSecondsAgoIsReadEveryTime) {
+TEST(FolderNameCacheTest, AFolderChangedJustNowIsReadEveryTime) {
     TestFolder folder;
     Put(folder / "CLIENT01.DAT", "record");
-    FolderNameCache names;
+    FolderNameCache names(60'000'000'000LL, 60'000'000'000LL);  // a minute
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(names.Matching(folder.Path(), "client01.dat"),
                   std::vector<std::string>{"CLIENT01.DAT"});
