@@ -39,6 +39,27 @@ bool IsEntry(ControlKind kind) {
     return kind == ControlKind::Edit || kind == ControlKind::Memo || kind == ControlKind::List;
 }
 
+// A static text that the program has not filled in yet takes no height, so
+// a row of blank texts (the cats a client does not have, a result still to
+// come) leaves no gap; it takes its room once it has something to say.
+class StaticText : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override {
+        return Blank() ? Flat(QLabel::sizeHint()) : QLabel::sizeHint();
+    }
+    QSize minimumSizeHint() const override {
+        return Blank() ? Flat(QLabel::minimumSizeHint()) : QLabel::minimumSizeHint();
+    }
+    int heightForWidth(int width) const override {
+        return Blank() ? 0 : QLabel::heightForWidth(width);
+    }
+
+  private:
+    bool Blank() const { return text().isEmpty(); }
+    static QSize Flat(QSize size) { return {size.width(), 0}; }
+};
+
 void KeepPlaceWhenHidden(QWidget* widget, bool keep) {
     QSizePolicy policy = widget->sizePolicy();
     if (policy.retainSizeWhenHidden() != keep) {
@@ -159,7 +180,7 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {
     };
     switch (control.kind) {
         case ControlKind::Label: {
-            auto* label = new QLabel(this);
+            auto* label = new StaticText(this);
             label->setTextFormat(Qt::PlainText);
             label->setProperty("windowsText", text);
             label->setText(LabelCaption(text));
