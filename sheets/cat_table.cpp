@@ -16,7 +16,6 @@ namespace {
 struct NameKey {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
-    friend bool operator==(const NameKey&, const NameKey&) = default;
 };
 
 NameKey KeyOf(std::string_view name) {
