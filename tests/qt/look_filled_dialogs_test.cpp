@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDate>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -223,8 +224,6 @@ class Tour {
         poll.stop();
     }
 
-    std::vector<QString> titles;
-
   private:
     static void Dismiss(QWidget* window) {
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
@@ -240,7 +239,6 @@ class Tour {
     }
 
     void Meet(QWidget* window) {
-        titles.push_back(window->windowTitle());
         auto* dialog = qobject_cast<QDialog*>(window);
         const int id = TemplateIdOf(window);
         auto it = acts_.find(id);
@@ -431,8 +429,10 @@ TEST_F(LookFilledDialogs, SetupReportsAndBackup) {
     usage
         .On(70,
             [](QDialog* d) {
-                Type(d, 106, QStringLiteral("01/01/25"));
-                Type(d, 107, QStringLiteral("30/11/26"));
+                // The demonstration's stays lie in the two years up to today.
+                const QDate today = QDate::currentDate();
+                Type(d, 106, today.addYears(-2).toString(QStringLiteral("dd/MM/yy")));
+                Type(d, 107, today.toString(QStringLiteral("dd/MM/yy")));
                 Shoot(d, QStringLiteral("70"));
                 Click(d, 1);
             })
