@@ -6,7 +6,6 @@
 // nothing outside the data folder.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
