@@ -18,7 +18,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -132,25 +131,12 @@ QStringList ColumnFaults(QDialog* dialog) {
     return faults;
 }
 
-// Photographed dialogs, and what was wrong with each.
-struct Album {
-    std::set<QString> names;
-    std::map<QString, QStringList> faults;
-};
-
-Album& TheAlbum() {
-    static Album album;
-    return album;
-}
-
 void Shoot(QDialog* dialog, const QString& name) {
     QCoreApplication::processEvents();
     const QString file = testing::ScreenshotFolder() + QStringLiteral("/filled-%1.png").arg(name);
     EXPECT_TRUE(dialog->grab().save(file)) << file.toStdString();
     QStringList faults = testing::LayoutFaults(*dialog);
     faults << ColumnFaults(dialog);
-    TheAlbum().names.insert(name);
-    TheAlbum().faults[name] = faults;
     EXPECT_EQ(faults.join(QStringLiteral("; ")).toStdString(), "")
         << "dialog " << name.toStdString() << " \"" << dialog->windowTitle().toStdString() << "\"";
 }
@@ -164,7 +150,8 @@ DialogAct ShootAndClose(QString name = {}) {
 
 // Runs `command`, meeting each dialog it opens with the next act given for
 // that dialog's template id. A dialog with no act left is cancelled, a
-// message box answered with its default button; each act runs once per window.
+// message box answered with its default button; each act runs once per
+// window, and each must have found its window by the end.
 class Tour {
   public:
     Tour& On(int templateId, DialogAct act) {
@@ -222,6 +209,10 @@ class Tour {
         poll.start();
         command();
         poll.stop();
+        // Every dialog the tour was written for did open.
+        for (const auto& [id, left] : acts_) {
+            EXPECT_TRUE(left.empty()) << "dialog " << id << " did not open";
+        }
     }
 
   private:
@@ -359,7 +350,7 @@ TEST_F(LookFilledDialogs, NotesMemosAndSearch) {
     }
     {
         Tour tour;
-        tour.Picking(QStringLiteral("Brennan")).On(63, ShootAndClose()).On(62, ShootAndClose());
+        tour.Picking(QStringLiteral("Brennan")).On(62, ShootAndClose());
         Command(tour, 11868);
     }
     {
@@ -400,6 +391,12 @@ TEST_F(LookFilledDialogs, AccountsAndArrival) {
     {
         Tour tour;
         tour.Picking(QStringLiteral("Hartley")).On(6, ShootAndClose());
+        Command(tour, 11857);
+    }
+    {
+        // A client with an auto memo: it pops up before the check-in.
+        Tour tour;
+        tour.Picking(QStringLiteral("Brennan")).On(63, ShootAndClose());
         Command(tour, 11857);
     }
 }
