@@ -138,7 +138,9 @@ DialogTemplate AutoMemoExists() {
                 Button(kIdOk, "Delete", 1, 2),
                 Button(kIdCancel, "Leave", 1, 3),
                 Hidden(Button(kIdHelp, "Help", 1, 1)),
-            }};
+            },
+            // Enter leaves the memo; deleting it takes a deliberate click.
+            kIdCancel};
 }
 
 DialogTemplate GlobalSearch() {

@@ -32,6 +32,9 @@ struct DialogTemplate {
     int id = 0;
     std::string title;  // Windows-1252
     std::vector<ControlTemplate> controls;
+    // The button Enter presses (0: none). A dialog whose OK deletes something
+    // names a harmless button here.
+    int defaultButton = 1;
 
     const ControlTemplate* Find(int controlId) const {
         for (const auto& c : controls) {

@@ -228,7 +228,7 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {
         case ControlKind::Button: {
             auto* button = new QPushButton(text, this);
             button->setAutoDefault(true);
-            button->setDefault(control.id == 1);
+            button->setDefault(control.id == template_.defaultButton);
             // A caption longer than the standard width keeps some air at its ends.
             const int width = units(control.width > 0 ? control.width : kButtonWidthUnits);
             const int captioned =
