@@ -23,8 +23,10 @@ class BoundedText {
   public:
     void Add(std::string_view text) {
         const std::size_t n = text.size() < Max - size_ ? text.size() : Max - size_;
-        std::memcpy(text_ + size_, text.data(), n);
-        size_ += n;
+        if (n > 0) {  // an empty view may carry no pointer at all
+            std::memcpy(text_ + size_, text.data(), n);
+            size_ += n;
+        }
     }
     void Add(char c) {
         if (size_ < Max) {

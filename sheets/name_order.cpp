@@ -28,7 +28,7 @@ std::uint64_t FoldedPrefix(std::string_view name) {
             break;
         }
     }
-    return key << (8 * (8 - kept));
+    return kept == 0 ? 0 : key << (8 * (8 - kept));  // a shift by 64 is undefined
 }
 
 }  // namespace
