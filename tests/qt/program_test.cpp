@@ -77,6 +77,17 @@ TEST(Program, StartsOnAFreshDataFolderAndShowsItsMainWindow) {
     EXPECT_TRUE(window.grab().save(testing::ScreenshotFolder() +
                                    QStringLiteral("/main-window-program.png")));
 
+    // The digital clock, chosen from the Setup menu, then back to the clock face.
+    auto* digital = window.findChild<QAction*>(QStringLiteral("cmd11861"));
+    ASSERT_NE(digital, nullptr);
+    digital->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(testing::ScreenshotFolder() +
+                                   QStringLiteral("/main-window-program-digital.png")));
+    EXPECT_EQ(settings.Get("ClkTyp"), "D");
+    digital->trigger();
+    EXPECT_EQ(settings.Get("ClkTyp"), "C");
+
     // The tool-bar Exit ends the program.
     const std::vector<testing::ModalAct> exitActs(4, Dismiss(seen));
     testing::WithModals(
