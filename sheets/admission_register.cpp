@@ -54,7 +54,8 @@ void ColumnHeads(PrintPage& page) {
     AppendPrintLine(page, "2b, 21, -1, 1, u, 000, A", "Last-Vac");
     AppendPrintLine(page, "2b, 26, -1, 1, n, 000, A", "      ");
     AppendPrintLine(page, "2b, 26, -1, 1, u, 000, A", "Chip/Ins");
-    AppendPrintLine(page, kRowEndCode, " ");
+    // A line of its own just below the heads (not on their row).
+    AppendPrintLine(page, "2b, 7, 1, 1, n, 000, A", " ");
 }
 
 // One row of the cat table per cat that comes; the number of rows.

@@ -211,7 +211,7 @@ print "Return Shee (3)"
     // Sheet 1: the heads, the row end and six fillers.
     const auto& sheet1 = r.jobs[0].lines;
     ASSERT_GT(sheet1.size(), 33u);
-    EXPECT_EQ(sheet1[25].layoutCode, "2b, 7, -1, 1, n, 000, A");
+    EXPECT_EQ(sheet1[25].layoutCode, "2b, 7, 1, 1, n, 000, A");
     EXPECT_EQ(sheet1[26].layoutCode, "2b, 7, -1, 1, n, 000, A");
     for (std::size_t i = 27; i < 33; ++i) {
         EXPECT_EQ(sheet1[i].layoutCode, "2, 1, 0, 4, n, 000, A") << i;
