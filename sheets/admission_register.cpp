@@ -78,7 +78,8 @@ int CatRows(Program& program, PrintPage& page) {
                                     "2b, 3, 0, 1, n, 000, A", record.catSex[s]),
                         record.catName[s]);
         AppendPrintLine(page, "4, 9, -1, 1, n, 000, A",
-                        FormatText("%c/%d", CatSexLetter(record.catSex[s]), stay.catAge[s]));
+                        std::string(1, CatSexLetter(record.catSex[s])) + "/" +
+                            CatAgeText(record.catBirthYear[s], stay.catAge[s]));
         AppendPrintLine(page, "4, 13, -1, 1, n, 000, A", record.catBreed[s]);
         AppendPrintLine(page, "4, 18, -1, 1, n, 000, A", record.catColour[s]);
         AppendPrintLine(page, "4, 23, -1, 1, n, 000, A", LastVaccinationText(record.catLastVac[s]));

@@ -42,9 +42,10 @@ int CatLines(Program& program, PrintPage& page, ColourSheet half) {
                         CatNameCode(program.printing.colourSheetFlags, half,
                                     "2b, 5, 0, 1, n, 000, A", record.catSex[s]),
                         record.catName[s]);
-        AppendPrintLine(page, "3, 12, -1, 1, n, 000, A",
-                        FormatText("(%s %c %d)", record.catColour[s].c_str(),
-                                   CatSexLetter(record.catSex[s]), program.currentStay.catAge[s]));
+        AppendPrintLine(
+            page, "3, 12, -1, 1, n, 000, A",
+            FormatText("(%s %c %s)", record.catColour[s].c_str(), CatSexLetter(record.catSex[s]),
+                       CatAgeText(record.catBirthYear[s], program.currentStay.catAge[s]).c_str()));
         ++listed;
     }
     return listed;

@@ -55,6 +55,10 @@ std::string CatNameCode(const ColourSheetFlags& flags, ColourSheet sheet, std::s
     return WithColour(code, "000");
 }
 
+std::string CatAgeText(std::int32_t catBirthYear, int age) {
+    return catBirthYear == 0 ? std::string("?") : std::to_string(age);
+}
+
 std::string_view StayUnit(std::int32_t chargePerDay) {
     return chargePerDay == 1 ? "days" : "nights";
 }
