@@ -1,10 +1,15 @@
 #include "ui/folder_name_cache.h"
 
 #include <dirent.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
 #include <string_view>
 
 namespace pawlodge {
@@ -14,6 +19,9 @@ namespace {
 // Folders kept at once; more are not expected (the data folder, a backup
 // folder, a floppy's folder).
 constexpr std::size_t kMostFolders = 16;
+
+constexpr std::uint32_t kNameChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+constexpr std::uint32_t kWatchEnds = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
 
 long long Nanoseconds(const timespec& time) {
     return static_cast<long long>(time.tv_sec) * 1'000'000'000LL + time.tv_nsec;
@@ -32,6 +40,12 @@ std::string AsciiLowerCase(std::string text) {
         }
     }
     return text;
+}
+
+FolderNameCache::~FolderNameCache() {
+    if (notices_ >= 0) {
+        ::close(notices_);  // the watches end with it
+    }
 }
 
 bool FolderNameCache::Stamp::operator==(const Stamp& other) const {
@@ -75,9 +89,8 @@ bool FolderNameCache::IsLocal(const std::string& folder) {
     return std::find(std::begin(kLocalTypes), std::end(kLocalTypes), type) != std::end(kLocalTypes);
 }
 
-std::vector<std::pair<std::string, std::string>> FolderNameCache::ReadNames(
-    const std::string& folder) {
-    std::vector<std::pair<std::string, std::string>> names;
+FolderNameCache::Names FolderNameCache::ReadNames(const std::string& folder) {
+    Names names;
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
         return names;
@@ -87,64 +100,147 @@ std::vector<std::pair<std::string, std::string>> FolderNameCache::ReadNames(
         if (name == "." || name == "..") {
             continue;
         }
-        names.emplace_back(AsciiLowerCase(std::string(name)), std::string(name));
+        names.emplace(AsciiLowerCase(std::string(name)), std::string(name));
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end());
     return names;
 }
 
-std::vector<std::string> FolderNameCache::Lookup(const Listing& listing,
-                                                 const std::string& lowerName) {
+std::vector<std::string> FolderNameCache::Lookup(const Names& names, const std::string& lowerName) {
     std::vector<std::string> found;
-    auto at = std::lower_bound(listing.names.begin(), listing.names.end(), lowerName,
-                               [](const std::pair<std::string, std::string>& entry,
-                                  const std::string& key) { return entry.first < key; });
-    for (; at != listing.names.end() && at->first == lowerName; ++at) {
-        found.push_back(at->second);  // sorted by name within one lower-case form
+    for (auto at = names.lower_bound({lowerName, std::string()});
+         at != names.end() && at->first == lowerName; ++at) {
+        found.push_back(at->second);  // in byte order within one lower-case form
     }
     return found;
+}
+
+int FolderNameCache::Watch(const std::string& folder) {
+    if (!options_.watch || notices_ == -2 || !IsLocal(folder)) {
+        return -1;
+    }
+    if (notices_ == -1) {
+        notices_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (notices_ < 0) {
+            notices_ = -2;  // none to be had: the stamps keep the folders
+            return -1;
+        }
+    }
+    return ::inotify_add_watch(notices_, folder.c_str(),
+                               kNameChanges | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+}
+
+void FolderNameCache::TakeNotices() {
+    if (notices_ < 0) {
+        return;
+    }
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(notices_, buffer, sizeof buffer);
+        if (got <= 0) {
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            return;  // EAGAIN: nothing more has happened
+        }
+        for (ssize_t at = 0; at < got;) {
+            inotify_event event;
+            std::memcpy(&event, buffer + at, sizeof event);
+            const char* name = buffer + at + sizeof event;
+            at += static_cast<ssize_t>(sizeof event + event.len);
+            if ((event.mask & IN_Q_OVERFLOW) != 0) {
+                ForgetAll();  // changes were lost: every folder is read again
+                continue;
+            }
+            const auto folder = watched_.find(event.wd);
+            if (folder == watched_.end()) {
+                continue;
+            }
+            if ((event.mask & kWatchEnds) != 0) {
+                Forget(folder->second);
+                continue;
+            }
+            const auto listing = listings_.find(folder->second);
+            if (listing == listings_.end() || event.len == 0) {
+                continue;
+            }
+            std::string entry(name, ::strnlen(name, event.len));
+            std::string lower = AsciiLowerCase(entry);
+            if ((event.mask & (IN_CREATE | IN_MOVED_TO)) != 0) {
+                listing->second.names.emplace(std::move(lower), std::move(entry));
+            } else if ((event.mask & (IN_DELETE | IN_MOVED_FROM)) != 0) {
+                listing->second.names.erase({lower, entry});
+            }
+        }
+    }
+}
+
+void FolderNameCache::Forget(const Identity& identity) {
+    const auto listing = listings_.find(identity);
+    if (listing == listings_.end()) {
+        return;
+    }
+    if (listing->second.watch >= 0) {
+        ::inotify_rm_watch(notices_, listing->second.watch);
+        watched_.erase(listing->second.watch);
+    }
+    listings_.erase(listing);
+}
+
+void FolderNameCache::ForgetAll() {
+    while (!listings_.empty()) {
+        Forget(listings_.begin()->first);
+    }
 }
 
 std::vector<std::string> FolderNameCache::Matching(const std::string& folder,
                                                    const std::string& name) {
     const std::string lowerName = AsciiLowerCase(name);
     const std::lock_guard<std::mutex> hold(mutex_);
+    TakeNotices();
     Stamp before;
     if (!StampOf(folder, before)) {
-        listings_.erase(folder);
         return {};
     }
-    if (const auto kept = listings_.find(folder);
-        kept != listings_.end() && kept->second.stamp == before) {
-        return Lookup(kept->second, lowerName);
+    const Identity identity{before.device, before.inode};
+    if (const auto kept = listings_.find(identity); kept != listings_.end()) {
+        if (kept->second.watch >= 0 || kept->second.stamp == before) {
+            return Lookup(kept->second.names, lowerName);
+        }
+        Forget(identity);
     }
 
+    if (listings_.size() >= kMostFolders) {
+        ForgetAll();
+    }
+    // The watch starts before the folder is read, so no change can fall
+    // between the two (one seen in both is simply applied again).
+    Listing listing;
+    listing.stamp = before;
+    listing.watch = Watch(folder);
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    Listing listing{before, ReadNames(folder)};
+    listing.names = ReadNames(folder);
     ++folderReads_;
-    Stamp after;
-    const long long lastChange =
-        std::max(Nanoseconds(before.changed), Nanoseconds(before.modified));
-    const bool unchanged = StampOf(folder, after) && after == before;
-    const bool keep = unchanged && Nanoseconds(now) - lastChange >=
-                                       (IsLocal(folder) ? settledLocally_ : settledElsewhere_);
-    std::vector<std::string> found = Lookup(listing, lowerName);
+    std::vector<std::string> found = Lookup(listing.names, lowerName);
+
+    bool keep = listing.watch >= 0;
+    if (!keep) {
+        Stamp after;
+        const long long lastChange =
+            std::max(Nanoseconds(before.changed), Nanoseconds(before.modified));
+        const long long settled =
+            IsLocal(folder) ? options_.settledLocally : options_.settledElsewhere;
+        keep =
+            StampOf(folder, after) && after == before && Nanoseconds(now) - lastChange >= settled;
+    }
     if (keep) {
-        if (listings_.size() >= kMostFolders) {
-            listings_.clear();
+        if (listing.watch >= 0) {
+            watched_[listing.watch] = identity;
         }
-        listings_[folder] = std::move(listing);
-    } else {
-        listings_.erase(folder);
+        listings_[identity] = std::move(listing);
     }
     return found;
-}
-
-void FolderNameCache::Clear() {
-    const std::lock_guard<std::mutex> hold(mutex_);
-    listings_.clear();
 }
 
 }  // namespace pawlodge

@@ -2,21 +2,24 @@
 // The names in a folder by their lower-case form, so that a file whose name
 // differs only in letter case is found without reading the whole folder at
 // every miss (a data folder of a full register holds thousands of files, and
-// most clients have no memo, no note book, no departed cats).
+// most clients have no memo, no note book, no departed cats; a backup writes
+// thousands of files into a folder it has just emptied).
 //
-// A folder's listing is kept only while the folder stays exactly as it was
-// read (same device, inode, link count, size, change and modification
-// times), and only when the folder had been left alone for a while when it
-// was read: the clock that stamps the folder's times runs at most one coarse
-// tick behind the one read here on a local disk, so any later change carries
-// a later change time than the one kept and cannot go unseen. On a network
-// share the times come from the server's clock, so the wait is longer.
+// On a local file system the folder is watched (inotify): every name that
+// appears or goes, whoever makes the change, is told to the cache before its
+// next lookup, so what is kept is always what the folder holds. Where no
+// watch can be had (a network share, or the system's watches used up) a
+// listing is kept only while the folder stays exactly as it was read (same
+// device, inode, link count, size, change and modification times), and only
+// when the folder had been left alone for a while when it was read: a change
+// made later then always carries a later change time than the one kept.
 
 #include <sys/types.h>
 
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,22 +28,27 @@ namespace pawlodge {
 
 class FolderNameCache {
   public:
-    // How long a folder must have been left alone before its listing is
-    // kept: on a local file system (ext4, XFS, Btrfs, tmpfs, ...), whose
-    // times lag the clock by one tick at most, and elsewhere.
+    // How long an unwatched folder must have been left alone before its
+    // listing is kept: on a local file system (whose times lag the clock by
+    // one tick at most) and elsewhere (the server's clock).
     static constexpr long long kSettledLocally = 50'000'000LL;       // 50 ms
     static constexpr long long kSettledElsewhere = 2'000'000'000LL;  // 2 s
 
-    explicit FolderNameCache(long long settledLocally = kSettledLocally,
-                             long long settledElsewhere = kSettledElsewhere)
-        : settledLocally_(settledLocally), settledElsewhere_(settledElsewhere) {}
+    struct Options {
+        bool watch = true;  // watch local folders
+        long long settledLocally = kSettledLocally;
+        long long settledElsewhere = kSettledElsewhere;
+    };
+
+    FolderNameCache() : FolderNameCache(Options{}) {}
+    explicit FolderNameCache(Options options) : options_(options) {}
+    ~FolderNameCache();
+    FolderNameCache(const FolderNameCache&) = delete;
+    FolderNameCache& operator=(const FolderNameCache&) = delete;
 
     // The names of the entries of `folder` that equal `name` ignoring ASCII
     // letter case, in byte order (any kind of entry: the caller checks).
     std::vector<std::string> Matching(const std::string& folder, const std::string& name);
-
-    // Forgets what is kept (the next lookup reads the folder again).
-    void Clear();
 
     // How often a lookup read its folder (for tests).
     int FolderReads() const { return folderReads_; }
@@ -55,21 +63,32 @@ class FolderNameCache {
         timespec modified{};
         bool operator==(const Stamp& other) const;
     };
+    using Identity = std::pair<dev_t, ino_t>;
+    using Names = std::set<std::pair<std::string, std::string>>;  // (lower case, name)
     struct Listing {
         Stamp stamp;
-        // (lower-case name, name), sorted.
-        std::vector<std::pair<std::string, std::string>> names;
+        int watch = -1;  // the inotify watch; -1: kept by the stamp instead
+        Names names;
     };
 
     static bool StampOf(const std::string& folder, Stamp& stamp);
     static bool IsLocal(const std::string& folder);
-    static std::vector<std::pair<std::string, std::string>> ReadNames(const std::string& folder);
-    static std::vector<std::string> Lookup(const Listing& listing, const std::string& lowerName);
+    static Names ReadNames(const std::string& folder);
+    static std::vector<std::string> Lookup(const Names& names, const std::string& lowerName);
 
-    long long settledLocally_;
-    long long settledElsewhere_;
+    // Starts a watch of `folder`; -1 when none can be had.
+    int Watch(const std::string& folder);
+    // Applies the names that came and went since the last lookup; forgets
+    // the folders whose watch ended.
+    void TakeNotices();
+    void Forget(const Identity& identity);
+    void ForgetAll();
+
+    Options options_;
     std::mutex mutex_;
-    std::map<std::string, Listing> listings_;
+    std::map<Identity, Listing> listings_;
+    std::map<int, Identity> watched_;  // watch -> folder
+    int notices_ = -1;                 // the inotify instance; -1 not yet made, -2 none to be had
     int folderReads_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -30,19 +31,20 @@ void NextTick() {
     ::usleep(30000);
 }
 
-TEST(FolderNameCacheTest, KeepsASettledFolderUntilItChanges) {
-    TestFolder folder;
-    Put(folder / "SMITHJOH.DAT", "record");
-    Put(folder / "smithjoh.dat", "other spelling");
-    NextTick();
-    FolderNameCache names(0, 0);  // every folder counts as settled
+FolderNameCache::Options Unwatched(long long settled) {
+    FolderNameCache::Options options;
+    options.watch = false;
+    options.settledLocally = settled;
+    options.settledElsewhere = settled;
+    return options;
+}
 
+// Every change to the folder, a new file, a removed one, a renamed one, made
+// by anyone, is seen by the next lookup.
+void ExpectEveryChangeSeen(FolderNameCache& names, const TestFolder& folder) {
     const std::vector<std::string> both = {"SMITHJOH.DAT", "smithjoh.dat"};
     EXPECT_EQ(names.Matching(folder.Path(), "SmithJoh.Dat"), both);
     EXPECT_TRUE(names.Matching(folder.Path(), "SMITHJOH.ANT").empty());
-    EXPECT_EQ(names.FolderReads(), 1) << "the second lookup used what was kept";
-
-    // A new file, a removed one, a renamed one: each is seen at once.
     NextTick();
     Put(folder / "SmithJoh.ant", "memo");
     EXPECT_EQ(names.Matching(folder.Path(), "SMITHJOH.ANT"),
@@ -54,20 +56,59 @@ TEST(FolderNameCacheTest, KeepsASettledFolderUntilItChanges) {
     NextTick();
     ::rename((folder / "SmithJoh.ant").c_str(), (folder / "JONES.ANT").c_str());
     EXPECT_TRUE(names.Matching(folder.Path(), "smithjoh.ant").empty());
-    EXPECT_EQ(names.FolderReads(), 4);
-
+    EXPECT_EQ(names.Matching(folder.Path(), "jones.ant"), std::vector<std::string>{"JONES.ANT"});
     EXPECT_TRUE(names.Matching(folder / "no-such-folder/", "x").empty());
 }
 
-TEST(FolderNameCacheTest, AFolderChangedJustNowIsReadEveryTime) {
+TEST(FolderNameCacheTest, AWatchedFolderIsReadOnceAndFollowedAfterwards) {
+    TestFolder folder;
+    Put(folder / "SMITHJOH.DAT", "record");
+    Put(folder / "smithjoh.dat", "other spelling");
+    FolderNameCache names;
+    ExpectEveryChangeSeen(names, folder);
+    EXPECT_EQ(names.FolderReads(), 1) << "the watch told every change";
+}
+
+TEST(FolderNameCacheTest, AnUnwatchedFolderIsKeptUntilItChanges) {
+    TestFolder folder;
+    Put(folder / "SMITHJOH.DAT", "record");
+    Put(folder / "smithjoh.dat", "other spelling");
+    NextTick();
+    FolderNameCache names(Unwatched(0));  // every folder counts as settled
+    ExpectEveryChangeSeen(names, folder);
+    EXPECT_EQ(names.FolderReads(), 4) << "read at first and after each of the three changes";
+}
+
+TEST(FolderNameCacheTest, AnUnwatchedFolderChangedJustNowIsReadEveryTime) {
     TestFolder folder;
     Put(folder / "CLIENT01.DAT", "record");
-    FolderNameCache names(60'000'000'000LL, 60'000'000'000LL);  // a minute
+    FolderNameCache names(Unwatched(60'000'000'000LL));  // a minute
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(names.Matching(folder.Path(), "client01.dat"),
                   std::vector<std::string>{"CLIENT01.DAT"});
     }
     EXPECT_EQ(names.FolderReads(), 3);
+}
+
+TEST(FolderNameCacheTest, AFolderMadeAgainUnderTheSameNameIsReadAgain) {
+    TestFolder folder;
+    const std::string inner = folder / "data/";
+    for (const bool watch : {true, false}) {
+        SCOPED_TRACE(watch);
+        std::filesystem::create_directory(inner);
+        Put(inner + "OLD.DAT", "old");
+        NextTick();
+        FolderNameCache::Options options = Unwatched(0);
+        options.watch = watch;
+        FolderNameCache names(options);
+        EXPECT_EQ(names.Matching(inner, "old.dat"), std::vector<std::string>{"OLD.DAT"});
+        std::filesystem::remove_all(inner);
+        std::filesystem::create_directory(inner);
+        Put(inner + "New.Dat", "new");
+        EXPECT_TRUE(names.Matching(inner, "old.dat").empty());
+        EXPECT_EQ(names.Matching(inner, "NEW.DAT"), std::vector<std::string>{"New.Dat"});
+        std::filesystem::remove_all(inner);
+    }
 }
 
 TEST(DiskFileSystemReadTest, FindsEveryChangeOfSpellingBetweenReads) {
