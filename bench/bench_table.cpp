@@ -186,6 +186,9 @@ int PrintTable(const std::vector<BenchCase>& cases, const MedianReporter& median
                      TimeText(time).c_str(), TimeText(baseline).c_str(), ratio,
                      TargetText(benchCase.kind).c_str(), verdict.c_str(), work.c_str());
     }
+    std::fprintf(out,
+                 "\ntime, baseline: medians of the runs; ratio: the median of each run's time over "
+                 "its baseline's, the two run one after the other.\n");
     return missed;
 }
 

@@ -25,10 +25,10 @@ if "${CXX:-c++}" --version 2>/dev/null | grep -q "Free Software Foundation"; the
   flags=(-DCMAKE_CXX_FLAGS="-Wno-restrict -Wno-maybe-uninitialized")
 fi
 if [ ! -f "$release/CMakeCache.txt" ]; then
-  cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release "${flags[@]}" >/dev/null
+  cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release "${flags[@]}" >&2
 fi
 cmake --build "$release" -j "$jobs" --target pawlodge-bench pawlodge pawlodge-make-data-set \
-  pawlodge-run-measured
+  pawlodge-run-measured >&2
 
 status=0
 "$release/bin/pawlodge-bench" "$@" || status=1
