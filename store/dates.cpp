@@ -44,11 +44,18 @@ int MonthLength(int month, int year) {
 }
 
 DateParts SplitTextDate(std::string_view text) {
+    // TextBefore and TextAfter of "/", without making texts: the usage scans
+    // read two dates of every account of every client.
+    const auto before = [](std::string_view t) { return t.substr(0, t.find('/')); };
+    const auto after = [](std::string_view t) {
+        const std::size_t slash = t.find('/');
+        return slash == std::string_view::npos ? t : t.substr(slash + 1);
+    };
     DateParts parts;
-    parts.day = TextToInteger(TextBefore(text, "/"));
-    const std::string rest = TextAfter(text, "/");
-    parts.month = TextToInteger(TextBefore(rest, "/"));
-    parts.year = TextToInteger(TextAfter(rest, "/"));
+    parts.day = TextToInteger(before(text));
+    const std::string_view rest = after(text);
+    parts.month = TextToInteger(before(rest));
+    parts.year = TextToInteger(after(rest));
     return parts;
 }
 
