@@ -33,25 +33,25 @@ std::optional<std::string> TracingFileSystem::FindFile(const std::string& path) 
     if (recording_) {
         trace_.probes.push_back(path);
     }
-    return inner_.FindFile(path);
+    return Inner().FindFile(path);
 }
 
 ReadResult TracingFileSystem::ReadFile(const std::string& path, std::size_t limit) const {
     if (recording_) {
         trace_.reads.push_back({path, limit});
     }
-    return inner_.ReadFile(path, limit);
+    return Inner().ReadFile(path, limit);
 }
 
 WriteResult TracingFileSystem::WriteFileAtomic(const std::string& path, const std::string& bytes) {
     if (recording_) {
         trace_.writes.emplace_back(path, bytes.size());
     }
-    return inner_.WriteFileAtomic(path, bytes);
+    return Inner().WriteFileAtomic(path, bytes);
 }
 
 WriteResult TracingFileSystem::CopyFile(const std::string& from, const std::string& to) {
-    WriteResult result = inner_.CopyFile(from, to);
+    WriteResult result = Inner().CopyFile(from, to);
     if (recording_) {
         trace_.reads.push_back({from, SIZE_MAX});
         struct stat info {};
@@ -66,22 +66,14 @@ bool TracingFileSystem::DeleteFile(const std::string& path) {
     if (recording_) {
         trace_.deletes.push_back(path);
     }
-    return inner_.DeleteFile(path);
+    return Inner().DeleteFile(path);
 }
 
 bool TracingFileSystem::IsFolder(const std::string& path) const {
     if (recording_) {
         trace_.probes.push_back(path);
     }
-    return inner_.IsFolder(path);
-}
-
-bool TracingFileSystem::MakeFolder(const std::string& path) {
-    return inner_.MakeFolder(path);
-}
-
-bool TracingFileSystem::RemoveFolder(const std::string& path) {
-    return inner_.RemoveFolder(path);
+    return Inner().IsFolder(path);
 }
 
 std::vector<std::string> TracingFileSystem::ListFiles(const std::string& folder,
@@ -89,18 +81,14 @@ std::vector<std::string> TracingFileSystem::ListFiles(const std::string& folder,
     if (recording_) {
         trace_.listings.push_back(folder);
     }
-    return inner_.ListFiles(folder, pattern);
-}
-
-std::optional<std::uint64_t> TracingFileSystem::FreeSpace(const std::string& folder) const {
-    return inner_.FreeSpace(folder);
+    return Inner().ListFiles(folder, pattern);
 }
 
 std::vector<std::string> TracingFileSystem::ListFolders(const std::string& folder) const {
     if (recording_) {
         trace_.listings.push_back(folder);
     }
-    return inner_.ListFolders(folder);
+    return Inner().ListFolders(folder);
 }
 
 }  // namespace pawlodge::bench

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/file_system.h"
+#include "ui/forwarding_file_system.h"
 
 namespace pawlodge::bench {
 
@@ -31,9 +31,9 @@ struct FileTrace {
 
 // Passes everything to the file system it wraps and, while recording,
 // notes every call in the trace. A copy counts as a read and a write.
-class TracingFileSystem : public FileSystem {
+class TracingFileSystem : public ForwardingFileSystem {
   public:
-    explicit TracingFileSystem(FileSystem& inner) : inner_(inner) {}
+    explicit TracingFileSystem(FileSystem& inner) : ForwardingFileSystem(inner) {}
 
     void StartRecording() {
         trace_ = FileTrace{};
@@ -50,15 +50,11 @@ class TracingFileSystem : public FileSystem {
     WriteResult CopyFile(const std::string& from, const std::string& to) override;
     bool DeleteFile(const std::string& path) override;
     bool IsFolder(const std::string& path) const override;
-    bool MakeFolder(const std::string& path) override;
-    bool RemoveFolder(const std::string& path) override;
     std::vector<std::string> ListFiles(const std::string& folder,
                                        const std::string& pattern) const override;
-    std::optional<std::uint64_t> FreeSpace(const std::string& folder) const override;
     std::vector<std::string> ListFolders(const std::string& folder) const override;
 
   private:
-    FileSystem& inner_;
     bool recording_ = false;
     mutable FileTrace trace_;
 };

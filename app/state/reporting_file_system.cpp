@@ -9,13 +9,13 @@ std::string SaveFailureText(const WriteResult& result) {
 
 WriteResult ReportingFileSystem::WriteFileAtomic(const std::string& path,
                                                  const std::string& bytes) {
-    WriteResult result = inner_.WriteFileAtomic(path, bytes);
+    WriteResult result = Inner().WriteFileAtomic(path, bytes);
     Report(result);
     return result;
 }
 
 WriteResult ReportingFileSystem::CopyFile(const std::string& from, const std::string& to) {
-    WriteResult result = inner_.CopyFile(from, to);
+    WriteResult result = Inner().CopyFile(from, to);
     Report(result);
     return result;
 }

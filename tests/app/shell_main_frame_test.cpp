@@ -12,6 +12,7 @@
 #include "app/main_frame.h"
 #include "printing/print_job.h"
 #include "tests/ui/disk_file_system_test_folder.h"
+#include "ui/forwarding_file_system.h"
 #include "ui/robot/robot.h"
 
 namespace pawlodge {
@@ -190,38 +191,15 @@ ended
 }
 
 // The disk, except that the client index cannot be read.
-class UnreadableIndex : public FileSystem {
+class UnreadableIndex : public ForwardingFileSystem {
   public:
-    explicit UnreadableIndex(FileSystem& inner) : inner_(inner) {}
-    std::optional<std::string> FindFile(const std::string& path) const override {
-        return inner_.FindFile(path);
-    }
+    using ForwardingFileSystem::ForwardingFileSystem;
     ReadResult ReadFile(const std::string& path, std::size_t limit) const override {
         if (path.ends_with("/FIDEX.CTL")) {
             return {ReadStatus::Failed, "", "Input/output error"};
         }
-        return inner_.ReadFile(path, limit);
+        return Inner().ReadFile(path, limit);
     }
-    WriteResult WriteFileAtomic(const std::string& path, const std::string& bytes) override {
-        return inner_.WriteFileAtomic(path, bytes);
-    }
-    WriteResult CopyFile(const std::string& from, const std::string& to) override {
-        return inner_.CopyFile(from, to);
-    }
-    bool DeleteFile(const std::string& path) override { return inner_.DeleteFile(path); }
-    bool IsFolder(const std::string& path) const override { return inner_.IsFolder(path); }
-    bool MakeFolder(const std::string& path) override { return inner_.MakeFolder(path); }
-    bool RemoveFolder(const std::string& path) override { return inner_.RemoveFolder(path); }
-    std::vector<std::string> ListFiles(const std::string& folder,
-                                       const std::string& pattern) const override {
-        return inner_.ListFiles(folder, pattern);
-    }
-    std::optional<std::uint64_t> FreeSpace(const std::string& folder) const override {
-        return inner_.FreeSpace(folder);
-    }
-
-  private:
-    FileSystem& inner_;
 };
 
 class FrameOnUnreadableIndex : public Application {

@@ -25,6 +25,7 @@
 #include "tests/robot/fake_program.h"
 #include "ui/collator.h"
 #include "ui/disk_file_system.h"
+#include "ui/forwarding_file_system.h"
 #include "ui/robot/robot.h"
 #include "ui/settings.h"
 
@@ -39,38 +40,19 @@ struct FileFaults {
 };
 
 // The robot's file system with the faults above.
-class FaultyFileSystem : public FileSystem {
+class FaultyFileSystem : public ForwardingFileSystem {
   public:
     FaultyFileSystem(FileSystem& inner, FileFaults faults)
-        : inner_(inner), faults_(std::move(faults)) {}
+        : ForwardingFileSystem(inner), faults_(std::move(faults)) {}
 
-    std::optional<std::string> FindFile(const std::string& path) const override {
-        return inner_.FindFile(path);
-    }
     ReadResult ReadFile(const std::string& path, std::size_t limit) const override {
-        if (faults_.unreadable.contains(Name(path)) && inner_.FindFile(path)) {
+        if (faults_.unreadable.contains(Name(path)) && Inner().FindFile(path)) {
             return ReadResult{ReadStatus::Failed, {}, "Permission denied"};
         }
-        return inner_.ReadFile(path, limit);
-    }
-    WriteResult WriteFileAtomic(const std::string& path, const std::string& bytes) override {
-        return inner_.WriteFileAtomic(path, bytes);
-    }
-    WriteResult CopyFile(const std::string& from, const std::string& to) override {
-        return inner_.CopyFile(from, to);
+        return Inner().ReadFile(path, limit);
     }
     bool DeleteFile(const std::string& path) override {
-        return !faults_.undeletable.contains(Name(path)) && inner_.DeleteFile(path);
-    }
-    bool IsFolder(const std::string& path) const override { return inner_.IsFolder(path); }
-    bool MakeFolder(const std::string& path) override { return inner_.MakeFolder(path); }
-    bool RemoveFolder(const std::string& path) override { return inner_.RemoveFolder(path); }
-    std::vector<std::string> ListFiles(const std::string& folder,
-                                       const std::string& pattern) const override {
-        return inner_.ListFiles(folder, pattern);
-    }
-    std::optional<std::uint64_t> FreeSpace(const std::string& folder) const override {
-        return inner_.FreeSpace(folder);
+        return !faults_.undeletable.contains(Name(path)) && Inner().DeleteFile(path);
     }
 
   private:
@@ -78,7 +60,6 @@ class FaultyFileSystem : public FileSystem {
         return path.substr(path.find_last_of('/') + 1);
     }
 
-    FileSystem& inner_;
     FileFaults faults_;
 };
 

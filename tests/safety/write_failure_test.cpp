@@ -15,6 +15,7 @@
 #include "tests/safety/safety_data_set.h"
 #include "tests/safety/safety_folder.h"
 #include "ui/application.h"
+#include "ui/forwarding_file_system.h"
 #include "ui/robot/robot.h"
 
 namespace pawlodge::testing {
@@ -25,46 +26,25 @@ constexpr const char* kReason = "Read-only file system";
 using PathTest = std::function<bool(const std::string& path)>;
 
 // The disk as it is, except that writes to the chosen files fail.
-class RefusingFileSystem : public FileSystem {
+class RefusingFileSystem : public ForwardingFileSystem {
   public:
     RefusingFileSystem(FileSystem& inner, PathTest refused)
-        : inner_(inner), refused_(std::move(refused)) {}
+        : ForwardingFileSystem(inner), refused_(std::move(refused)) {}
 
-    std::optional<std::string> FindFile(const std::string& path) const override {
-        return inner_.FindFile(path);
-    }
-    ReadResult ReadFile(const std::string& path, std::size_t limit) const override {
-        return inner_.ReadFile(path, limit);
-    }
     WriteResult WriteFileAtomic(const std::string& path, const std::string& bytes) override {
         if (refused_(path)) {
             return WriteResult{false, path, kReason};
         }
-        return inner_.WriteFileAtomic(path, bytes);
+        return Inner().WriteFileAtomic(path, bytes);
     }
     WriteResult CopyFile(const std::string& from, const std::string& to) override {
         if (refused_(to)) {
             return WriteResult{false, to, kReason};
         }
-        return inner_.CopyFile(from, to);
-    }
-    bool DeleteFile(const std::string& path) override { return inner_.DeleteFile(path); }
-    bool IsFolder(const std::string& path) const override { return inner_.IsFolder(path); }
-    bool MakeFolder(const std::string& path) override { return inner_.MakeFolder(path); }
-    bool RemoveFolder(const std::string& path) override { return inner_.RemoveFolder(path); }
-    std::vector<std::string> ListFiles(const std::string& folder,
-                                       const std::string& pattern) const override {
-        return inner_.ListFiles(folder, pattern);
-    }
-    std::optional<std::uint64_t> FreeSpace(const std::string& folder) const override {
-        return inner_.FreeSpace(folder);
-    }
-    std::vector<std::string> ListFolders(const std::string& folder) const override {
-        return inner_.ListFolders(folder);
+        return Inner().CopyFile(from, to);
     }
 
   private:
-    FileSystem& inner_;
     PathTest refused_;
 };
 

@@ -33,7 +33,7 @@ std::optional<std::uint64_t> RobotFileSystem::FreeSpace(const std::string& folde
     if (best != nullptr) {
         return *best;
     }
-    return inner_.FreeSpace(folder);
+    return Inner().FreeSpace(folder);
 }
 
 }  // namespace pawlodge::robot
