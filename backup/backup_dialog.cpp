@@ -139,6 +139,17 @@ class BackupOptionsDialog : public DialogLogic {
                              MessageButtons::Ok, MessageIcon::Exclamation);
             return;
         }
+        // The name is one folder inside the drive's folder: "../.." or
+        // "x/y" would back up (and first clear) a folder the person never
+        // chose, such as the one that holds their own files.
+        if (!IsBackupFolderName(name)) {
+            program_.Message(FormatText("The folder name '%s' can not be used.\nPlease enter "
+                                        "a single name (one word) for the backup folder, "
+                                        "without / or \\ and not . or ..",
+                                        name.c_str()),
+                             "Folder Name Error", MessageButtons::Ok, MessageIcon::Exclamation);
+            return;
+        }
         if (IsFloppyLetter(drive)) {
             program_.Message(FormatText("You seem to have provided the address of your Floppy "
                                         "Drive (drive %c)\nTo backup to floppy click the floppy "

@@ -51,6 +51,11 @@ std::string HomeFolder() {
     return home != nullptr ? std::string(home) : std::string();
 }
 
+bool IsBackupFolderName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string_view::npos;
+}
+
 std::string JoinFolder(std::string_view folder, std::string_view name) {
     std::string path = WithTrailingSeparator(folder);
     while (!name.empty() && name.front() == kFolderSeparator) {

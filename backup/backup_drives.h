@@ -25,6 +25,11 @@ std::string DriveNotSetUpText(char letter, std::string_view settingsPath);
 // The home folder ($HOME); empty when it is not set.
 std::string HomeFolder();
 
+// `name` can name the backup folder: one folder name, not empty, without
+// '/' or '\', and neither "." nor "..". Anything else could lead the backup,
+// and the clearing of its folder, out of the drive's folder.
+bool IsBackupFolderName(std::string_view name);
+
 // The folder joined with a name below it, with one separator between.
 std::string JoinFolder(std::string_view folder, std::string_view name);
 

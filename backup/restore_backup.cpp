@@ -84,9 +84,21 @@ void Fail(Program& program, const std::string& text) {
 
 }  // namespace
 
+std::string BadStoredFolderNameText(std::string_view name) {
+    return FormatText(
+        "No folder: the backup folder name '%s' in the settings is not a single "
+        "folder name",
+        std::string(name).c_str());
+}
+
 std::string LastBackupFolderText(const Settings& settings) {
     const std::string drive = settings.Get(kBackupDriveKey);
     const std::string name = settings.Get(kBackupFolderKey);
+    // The settings file can be edited by hand: a name that is not one folder
+    // name is never made into a path.
+    if (!name.empty() && !IsBackupFolderName(name)) {
+        return BadStoredFolderNameText(name);
+    }
     if (!drive.empty()) {
         if (const std::optional<std::string> folder =
                 DriveFolder(settings, drive.front(), HomeFolder())) {
@@ -107,6 +119,13 @@ void RestoreFromBackup(Program& program) {
     }
 
     Settings& settings = program.settings();
+    const std::string name = settings.Get(kBackupFolderKey);
+    if (!IsBackupFolderName(name)) {
+        Fail(program, FormatText("The backup folder name '%s' in the settings is not a single "
+                                 "folder name. Nothing was restored.",
+                                 name.c_str()));
+        return;
+    }
     const std::string drive = settings.Get(kBackupDriveKey);
     if (!drive.empty() && !DriveFolder(settings, drive.front(), HomeFolder())) {
         Fail(program, DriveNotSetUpText(UpperCase(drive.substr(0, 1)).front(), settings.Path()));

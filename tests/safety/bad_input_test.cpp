@@ -220,23 +220,41 @@ const std::vector<std::string> kMayChange = {"outer/work/data/", "outer/work/dri
                                              "outer/work/MEWSTER.INI"};
 
 // Faults found here and reported to the owner of the code; each is still run,
-// and the test says so when one is mended.
+// and the test says so when one is mended. None at present.
 struct KnownFault {
     const char* route;
     const char* input;
 };
-const std::vector<KnownFault> kKnownFaults = {
-    // A backup folder "name" that climbs out of the drive's folder: the backup
-    // goes to drives/C/../../, and after a Yes to "already holds files that are
-    // not a PawLodge backup. Delete them and back up there?" the files of the
-    // person's own folder there are deleted.
-    {"Backup Options (drive C, folder name)", "climbing path"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 bool IsKnownFault(const Route& route, const BadInput& input) {
     return std::any_of(kKnownFaults.begin(), kKnownFaults.end(), [&](const KnownFault& f) {
         return std::string(f.route) == route.what && std::string(f.input) == input.name;
     });
+}
+
+// Inputs the program must refuse with a message of its own (its caption).
+struct Refusal {
+    const char* route;
+    const char* input;
+    const char* caption;
+};
+const std::vector<Refusal> kRefusals = {
+    // A backup folder name that climbs out of the drive's folder: the backup
+    // once went to drives/C/../../, and after a Yes to "already holds files
+    // that are not a PawLodge backup. Delete them and back up there?" the
+    // files of the person's own folder there were deleted.
+    {"Backup Options (drive C, folder name)", "climbing path", "Folder Name Error"},
+    {"Backup Options (drive C, folder name)", "file name characters", "Folder Name Error"},
+};
+
+const Refusal* RefusalOf(const Route& route, const BadInput& input) {
+    for (const Refusal& r : kRefusals) {
+        if (std::string(r.route) == route.what && std::string(r.input) == input.name) {
+            return &r;
+        }
+    }
+    return nullptr;
 }
 
 // The program runs in the work folder, so that a relative path it is given
@@ -260,6 +278,7 @@ TEST(BadInput, EveryDialogTakesAnyTextWithoutFailingOrWritingOutsideTheData) {
     int casesRun = 0;
     int runs = 0;
     int knownFaults = 0;
+    std::size_t refusalsChecked = 0;
     std::map<int, bool> covered;
     const std::vector<std::string> rootBefore = TopFolder();
     for (const Route& route : Routes()) {
@@ -320,8 +339,17 @@ TEST(BadInput, EveryDialogTakesAnyTextWithoutFailingOrWritingOutsideTheData) {
             } else {
                 EXPECT_EQ(changes, "") << where << "\n" << run.Script();
             }
+            if (const Refusal* refusal = RefusalOf(route, input)) {
+                ++refusalsChecked;
+                EXPECT_NE(run.result.transcript.find("\" \"" + std::string(refusal->caption) +
+                                                     "\" buttons="),
+                          std::string::npos)
+                    << where << ": not refused with \"" << refusal->caption << "\"\n"
+                    << run.result.transcript;
+            }
         }
     }
+    EXPECT_EQ(refusalsChecked, kRefusals.size()) << "a refusal names no route and input here";
     EXPECT_EQ(TopFolder(), rootBefore) << "something was written at the top of the file system";
     std::cout << "[ figures  ] bad inputs tried: " << inputsTried << " in " << casesRun
               << " cases on " << covered.size() << " dialogs (" << runs

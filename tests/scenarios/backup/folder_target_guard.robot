@@ -51,13 +51,13 @@ expect setting "CurrentDrive" "E"
 expect setting "DefBkDir" "Photos"
 expect setting "LastBkDate" "1772532000"
 
-# A new folder, several levels deep, is made and asks nothing.
+# A new folder is made and asks nothing.
 command 11858
 dialog 42
   tick 104
   set 111 "e"
-  set 105 "Backups/PawLodge"
+  set 105 "PawLodge"
   press 1
 message "3 files backed up\nTotal 20432 Bytes" "Backup Result"
-expect file "${WORK}/usb/Backups/PawLodge/FIDEX.CTL" same "${WORK}/data/FIDEX.CTL"
-expect setting "DefBkDir" "Backups/PawLodge"
+expect file "${WORK}/usb/PawLodge/FIDEX.CTL" same "${WORK}/data/FIDEX.CTL"
+expect setting "DefBkDir" "PawLodge"
