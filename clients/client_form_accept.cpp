@@ -11,6 +11,7 @@
 #include "clients/date_messages.h"
 #include "store/account_records.h"
 #include "store/dates.h"
+#include "store/record_file.h"
 #include "store/text_helpers.h"
 
 namespace pawlodge {
@@ -193,7 +194,22 @@ void TakeNotes(ClientRecord& record, const Form& form) {
     }
 }
 
-// A new client: a new stem, the index entry and the files.
+// Takes the new client's entry out of the resident index again.
+void RemoveNewEntry(Program& program, const std::string& stem) {
+    for (int p = 1; p <= UsedEntryCount(program.clientIndex); ++p) {
+        if (ClientEntry(program.clientIndex, p).stem == stem) {
+            RemoveClientEntry(program.clientIndex, p);
+            break;
+        }
+    }
+    program.currentStem.clear();
+}
+
+// A new client: a new stem, the record, then the index with its entry. When
+// either cannot be written (the person has been told), nothing of the client
+// is kept and the form stays open with what was typed: a record the index
+// does not list is a client gone at the next start, an entry without its
+// record a client with no details.
 bool SaveNewClient(Program& program) {
     ClientRecord& record = program.clientRecord;
     if (UsedEntryCount(program.clientIndex) >= ClientIndex::kCapacity) {
@@ -207,23 +223,23 @@ bool SaveNewClient(Program& program) {
         return Stop(program, kClientIndexFullText, kClientIndexFullCaption,
                     MessageIcon::Exclamation);
     }
-    SortAndSaveClientIndex(program.files, program.dataDirectory, program.clientIndex,
-                           program.collator());
+    const std::string recordPath =
+        ClientFilePath(program.dataDirectory, stem, kClientRecordExtension);
+    const bool recordExisted = program.files.FindFile(recordPath).has_value();
     if (!SaveClientRecord(program.files, program.dataDirectory, stem, record).ok) {
-        // The failure has been told. An entry without its record would list a
-        // client with no details: take it out again and keep the form open.
-        for (int p = 1; p <= UsedEntryCount(program.clientIndex); ++p) {
-            if (ClientEntry(program.clientIndex, p).stem == stem) {
-                RemoveClientEntry(program.clientIndex, p);
-                break;
-            }
-        }
-        SortAndSaveClientIndex(program.files, program.dataDirectory, program.clientIndex,
-                               program.collator());
-        program.currentStem.clear();
+        RemoveNewEntry(program, stem);  // the index file has not been written
         return false;
     }
-    SaveClientIndex(program.files, program.dataDirectory, program.clientIndex);
+    if (!SortAndSaveClientIndex(program.files, program.dataDirectory, program.clientIndex,
+                                program.collator())
+             .ok) {
+        // FIDEX.CTL keeps what it held before, without the client.
+        RemoveNewEntry(program, stem);
+        if (!recordExisted) {
+            program.files.DeleteFile(recordPath);
+        }
+        return false;
+    }
     return true;
 }
 

@@ -23,7 +23,9 @@ namespace {
 
 constexpr const char* kReason = "Read-only file system";
 
-using PathTest = std::function<bool(const std::string& path)>;
+// Whether a write is refused, by the file's path and the bytes to be written
+// (empty for a copy).
+using PathTest = std::function<bool(const std::string& path, const std::string& bytes)>;
 
 // The disk as it is, except that writes to the chosen files fail.
 class RefusingFileSystem : public ForwardingFileSystem {
@@ -32,13 +34,13 @@ class RefusingFileSystem : public ForwardingFileSystem {
         : ForwardingFileSystem(inner), refused_(std::move(refused)) {}
 
     WriteResult WriteFileAtomic(const std::string& path, const std::string& bytes) override {
-        if (refused_(path)) {
+        if (refused_(path, bytes)) {
             return WriteResult{false, path, kReason};
         }
         return Inner().WriteFileAtomic(path, bytes);
     }
     WriteResult CopyFile(const std::string& from, const std::string& to) override {
-        if (refused_(to)) {
+        if (refused_(to, "")) {
             return WriteResult{false, to, kReason};
         }
         return Inner().CopyFile(from, to);
@@ -121,62 +123,82 @@ TEST_P(WriteFailure, IsToldAndChangesNoOtherFile) {
     EXPECT_EQ(SnapshotChanges(before, SnapshotOf(folder.DataDirectory())), "") << c.what;
 }
 
-bool IsClientRecord(const std::string& path) {
+bool IsClientRecord(const std::string& path, const std::string& /*bytes*/) {
     const std::string name = FileName(path);
     return name.size() > 4 && name.substr(name.size() - 4) == ".DAT" && name != "NESTAB.DAT";
 }
 
 PathTest Named(std::string name) {
-    return [name](const std::string& path) { return FileName(path) == name; };
+    return [name](const std::string& path, const std::string&) { return FileName(path) == name; };
+}
+
+// The index, once it would hold a client of this surname.
+PathTest IndexWith(std::string surname) {
+    return [surname](const std::string& path, const std::string& bytes) {
+        return FileName(path) == "FIDEX.CTL" && bytes.find(surname) != std::string::npos;
+    };
 }
 
 const std::string kPickBrown =
     "  dialog 4\n    set 102 \"Brown\"\n    press 1\n  dialog 2\n"
     "    press 1\n";
 
-INSTANTIATE_TEST_SUITE_P(Saves, WriteFailure,
-                         ::testing::Values(
-                             // The new client's record cannot be written: the index entry made for
-                             // it is taken out again and the form stays open.
-                             FailedSave{
-                                 "new client, record refused", IsClientRecord,
-                                 "command 11853\n"
-                                 "  dialog \"Full Client Information\"\n"
-                                 "    set 101 \"Mr\"\n    set 102 \"Dan\"\n    set 103 \"Dodds\"\n"
-                                 "    set 181 \"2\"\n    set 111 \"Rex\"\n"
-                                 "    press 1\n"
-                                 "    FAILURE\n"
-                                 "    cancel\n",
-                                 "DoddsDan.DAT"},
-                             FailedSave{"edited client, record refused", IsClientRecord,
-                                        "command 11854\n" + kPickBrown +
-                                            "  dialog \"Full Client Information\"\n"
-                                            "    set 102 \"Billy\"\n"
-                                            "    press 1\n"
-                                            "    FAILURE\n"
-                                            "    cancel\n",
-                                        "BrownBi2.DAT"},
-                             FailedSave{"rates refused", Named("NRATES.RTS"),
-                                        "command 942\n"
-                                        "  dialog 14\n"
-                                        "    set 101 \"99.00\"\n"
-                                        "    press 1\n"
-                                        "    FAILURE\n",
-                                        "NRATES.RTS"},
-                             FailedSave{"cattery details refused", Named("NESTAB.DAT"),
-                                        "command 11843\n"
-                                        "  dialog 13\n"
-                                        "    set 102 \"Another Name\"\n"
-                                        "    press 1\n"
-                                        "    FAILURE\n",
-                                        "NESTAB.DAT"}),
-                         [](const ::testing::TestParamInfo<FailedSave>& info) {
-                             std::string name;
-                             for (const char* p = info.param.what; *p != '\0'; ++p) {
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Saves, WriteFailure,
+    ::testing::Values(
+        // The new client's record cannot be written: the index entry made for
+        // it is taken out again and the form stays open.
+        FailedSave{"new client, record refused", IsClientRecord,
+                   "command 11853\n"
+                   "  dialog \"Full Client Information\"\n"
+                   "    set 101 \"Mr\"\n    set 102 \"Dan\"\n    set 103 \"Dodds\"\n"
+                   "    set 181 \"2\"\n    set 111 \"Rex\"\n"
+                   "    press 1\n"
+                   "    FAILURE\n"
+                   "    cancel\n",
+                   "DoddsDan.DAT"},
+        // The index cannot be written: the new client is taken out of the
+        // index again, no record is left behind, and the form stays open.
+        FailedSave{"new client, index refused", IndexWith("Dodds"),
+                   "command 11853\n"
+                   "  dialog \"Full Client Information\"\n"
+                   "    set 101 \"Mr\"\n    set 102 \"Dan\"\n    set 103 \"Dodds\"\n"
+                   "    set 181 \"2\"\n    set 111 \"Rex\"\n"
+                   "    press 1\n"
+                   "    FAILURE\n"
+                   "    expect 103 \"Dodds\"\n"
+                   "    expect 111 \"Rex\"\n"
+                   "    cancel\n",
+                   "FIDEX.CTL"},
+        FailedSave{"edited client, record refused", IsClientRecord,
+                   "command 11854\n" + kPickBrown +
+                       "  dialog \"Full Client Information\"\n"
+                       "    set 102 \"Billy\"\n"
+                       "    press 1\n"
+                       "    FAILURE\n"
+                       "    cancel\n",
+                   "BrownBi2.DAT"},
+        FailedSave{"rates refused", Named("NRATES.RTS"),
+                   "command 942\n"
+                   "  dialog 14\n"
+                   "    set 101 \"99.00\"\n"
+                   "    press 1\n"
+                   "    FAILURE\n",
+                   "NRATES.RTS"},
+        FailedSave{"cattery details refused", Named("NESTAB.DAT"),
+                   "command 11843\n"
+                   "  dialog 13\n"
+                   "    set 102 \"Another Name\"\n"
+                   "    press 1\n"
+                   "    FAILURE\n",
+                   "NESTAB.DAT"}),
+    [](const ::testing::TestParamInfo<FailedSave>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p != '\0'; ++p) {
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        }
+        return name;
+    });
 
 }  // namespace
 }  // namespace pawlodge::testing
