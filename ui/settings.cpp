@@ -205,6 +205,9 @@ bool Settings::Set(std::string_view key, std::string_view value, std::string_vie
         bytes += line.text;
         bytes += line.end;
     }
+    if (file.ok() && bytes == file.bytes) {
+        return true;  // the file holds this value already (as "ProgDir" at every start)
+    }
     const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
     if (!folder.empty()) {
         std::error_code ignored;
