@@ -4,7 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <vector>
 
 #include "app/data_folder_lock.h"
 #include "bench/bench_cases.h"
@@ -29,16 +32,25 @@ void AddStartUpCases(CaseList& cases) {
     extra.reads.push_back({world.settingsPath, SIZE_MAX});
     extra.probes.push_back(world.dataDirectory + std::string(kDataFolderLockName));
     extra.listings.push_back(world.dataDirectory);
-    int settingsWrites = 0;
-    world.settings.onWrite = [&settingsWrites](std::string_view, std::string_view) {
-        ++settingsWrites;
+    // The writes of the settings file: a write that changes nothing is not
+    // made, so they are counted by the file being replaced (a new inode).
+    const auto inode = [&world] {
+        struct stat info {};
+        return ::stat(world.settingsPath.c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+    };
+    std::vector<ino_t> seen{inode()};
+    world.settings.onWrite = [&seen, &inode](std::string_view, std::string_view) {
+        seen.push_back(inode());
     };
     startUp();
     world.settings.onWrite = nullptr;
+    seen.push_back(inode());
     std::error_code failed;
     const auto settingsSize = std::filesystem::file_size(world.settingsPath, failed);
-    for (int i = 0; i < settingsWrites; ++i) {
-        extra.writes.emplace_back(world.settingsPath, failed ? 0 : settingsSize);
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        if (seen[i] != seen[i - 1]) {
+            extra.writes.emplace_back(world.settingsPath, failed ? 0 : settingsSize);
+        }
     }
     cases.AddTraced("start-up: index, rates, establishment", CaseKind::Writing, startUp, extra, {},
                     false);
