@@ -1,36 +1,30 @@
 #pragma once
 // The few fields a scan of the whole register needs, read straight from the
 // bytes of a record file instead of decoding every field of every record.
-// The offsets are those of the client record and the account file (the
-// tests hold them against the store's codecs). As with a decoded record, a
-// field past the end of a short file reads as cleared (0 or empty) and one
-// cut by the end as if zero bytes followed.
+// The client record's come from the store, at the codec's own offsets; the
+// account file's offsets are held against its codec by the tests. As with a
+// decoded record, a field past the end of a short file reads as cleared (0 or
+// empty) and one cut by the end as if zero bytes followed.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "store/byte_codec.h"
+#include "store/client_record_fields.h"
+
 namespace pawlodge::record_fields {
 
-// --- client record (".DAT") ---
+// --- client record (".DAT"): the store's own readers ---
 
-inline constexpr std::size_t kStyleAt = 39;
-inline constexpr std::size_t kFirstNameAt = 48;
-inline constexpr std::size_t kAddressAt = 73;  // four lines
-inline constexpr std::size_t kSurnameAt = 421;
-inline constexpr std::size_t kCatNameAt = 596;  // six slots
-inline constexpr std::size_t kLastInAt = 778;
-inline constexpr std::size_t kEmailAt = 1128;
-inline constexpr std::size_t kInactiveAt = 1771;
-
-std::string_view Style(std::string_view record);
-std::string_view FirstName(std::string_view record);
-std::string_view AddressLine(std::string_view record, int line);  // 0..3
-std::string_view Surname(std::string_view record);
-std::string_view CatName(std::string_view record, int slot);  // 0..5
-std::string_view LastIn(std::string_view record);
-std::string_view Email(std::string_view record);
-std::int32_t Inactive(std::string_view record);
+using client_record_fields::AddressLine;  // line 0..3
+using client_record_fields::CatName;      // slot 0..5
+using client_record_fields::Email;
+using client_record_fields::FirstName;
+using client_record_fields::Inactive;
+using client_record_fields::LastIn;
+using client_record_fields::Style;
+using client_record_fields::Surname;
 
 // --- account file (".ACR"): ten account slots after a header word ---
 
@@ -52,9 +46,8 @@ AccountFields AccountSlot(std::string_view accountFile, int slot);
 
 // --- the primitives ---
 
-// The text of a NUL-terminated field: up to its first NUL, at most `size` bytes.
-std::string_view Text(std::string_view bytes, std::size_t offset, std::size_t size);
-std::int32_t Int32(std::string_view bytes, std::size_t offset);
-float Float(std::string_view bytes, std::size_t offset);
+using field_bytes::Float;
+using field_bytes::Int32;
+using field_bytes::Text;
 
 }  // namespace pawlodge::record_fields

@@ -26,19 +26,6 @@ struct ListedClient {
     std::int32_t inactive = 0;
 };
 
-// Offsets of the fields in the record file (the tests hold them against the
-// store's codec).
-namespace listed_client_at {
-inline constexpr std::size_t kFirstName = 48;
-inline constexpr std::size_t kAddress = 73;  // four lines
-inline constexpr std::size_t kTelephone = 371;
-inline constexpr std::size_t kVet = 396;
-inline constexpr std::size_t kSurname = 421;
-inline constexpr std::size_t kCatName = 596;  // six slots
-inline constexpr std::size_t kMobile = 1209;
-inline constexpr std::size_t kInactive = 1771;
-}  // namespace listed_client_at
-
 // The six cat names copied from a record file, as they lie in it.
 class CatNameArea {
   public:

@@ -1,8 +1,11 @@
 #pragma once
 // Little-endian fields at fixed offsets of a record image.
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -57,5 +60,39 @@ class ByteReader {
   private:
     std::string_view bytes_;
 };
+
+// The same fields read in place, for a scan that needs a few fields of many
+// records: texts are views into `bytes`. As with ByteReader, a field past the
+// end reads as cleared (0 or empty) and one cut by the end as if zero bytes
+// followed. Inline, so that a walk over the register pays no call per field.
+namespace field_bytes {
+
+// The text of a NUL-terminated field: up to its first NUL, at most `size` bytes.
+inline std::string_view Text(std::string_view bytes, std::size_t offset, std::size_t size) {
+    if (offset >= bytes.size()) {
+        return {};
+    }
+    const std::string_view field = bytes.substr(offset, size);
+    return field.substr(0, field.find('\0'));
+}
+
+inline std::uint32_t Word(std::string_view bytes, std::size_t offset) {
+    unsigned char raw[4] = {0, 0, 0, 0};
+    if (offset < bytes.size()) {
+        std::memcpy(raw, bytes.data() + offset, std::min<std::size_t>(4, bytes.size() - offset));
+    }
+    return static_cast<std::uint32_t>(raw[0]) | (static_cast<std::uint32_t>(raw[1]) << 8) |
+           (static_cast<std::uint32_t>(raw[2]) << 16) | (static_cast<std::uint32_t>(raw[3]) << 24);
+}
+
+inline std::int32_t Int32(std::string_view bytes, std::size_t offset) {
+    return static_cast<std::int32_t>(Word(bytes, offset));
+}
+
+inline float Float(std::string_view bytes, std::size_t offset) {
+    return std::bit_cast<float>(Word(bytes, offset));
+}
+
+}  // namespace field_bytes
 
 }  // namespace pawlodge

@@ -2,46 +2,14 @@
 
 #include "store/byte_codec.h"
 #include "store/client_record.h"
+#include "store/client_record_layout.h"
 
 namespace pawlodge {
 
 namespace {
 
 using R = ClientRecord;
-
-// Offsets of the fields; every field follows the one before it directly.
-constexpr std::size_t kCatSpareAt = 0;
-constexpr std::size_t kStemAt = 30;
-constexpr std::size_t kStyleAt = 39;
-constexpr std::size_t kFirstNameAt = 48;
-constexpr std::size_t kAddressAt = 73;
-constexpr std::size_t kCatColourAt = 221;
-constexpr std::size_t kTelephoneAt = 371;
-constexpr std::size_t kVetAt = 396;
-constexpr std::size_t kSurnameAt = 421;
-constexpr std::size_t kReserved1At = 446;
-constexpr std::size_t kCatNameAt = 596;
-constexpr std::size_t kCatBreedAt = 674;
-constexpr std::size_t kVisitInAt = 752;
-constexpr std::size_t kVisitOutAt = 765;
-constexpr std::size_t kLastInAt = 778;
-constexpr std::size_t kLastOutAt = 791;
-constexpr std::size_t kNotesAt = 804;
-constexpr std::size_t kEmailAt = 1128;
-constexpr std::size_t kMobileAt = 1209;
-constexpr std::size_t kReserved2At = 1290;
-constexpr std::size_t kCatBirthYearAt = 1695;
-constexpr std::size_t kCatSexAt = 1719;
-constexpr std::size_t kCatChippedAt = 1743;
-constexpr std::size_t kReserved3At = 1767;
-constexpr std::size_t kInactiveAt = 1771;
-constexpr std::size_t kReserved4At = 1775;
-constexpr std::size_t kCatLastVacAt = 1807;
-constexpr std::size_t kFirstRegisteredAt = 1831;
-constexpr std::size_t kKnownRatingAt = 1835;
-constexpr std::size_t kCatInsuredAt = 1839;
-constexpr std::size_t kFavouriteFoodsAt = 1863;
-constexpr std::size_t kForbiddenFoodsAt = 2313;
+using namespace client_record_layout;
 
 constexpr std::size_t kSlots = kCatSlots;
 constexpr std::size_t kFoods = kFoodGroups * kFoodsPerGroup;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "store/client_record_layout.h"
 #include "tests/sheets/sheets_fixture.h"
 #include "ui/collator.h"
 
@@ -116,7 +117,7 @@ TEST(ListedClientFields, ReadFromTheFileAsTheCodecWritesThem) {
     EXPECT_EQ(fromFile.catName, fromRecord.catName);
     EXPECT_EQ(fromFile.inactive, 1);
 
-    const std::string shortFile = bytes.substr(0, listed_client_at::kCatName + 14);
+    const std::string shortFile = bytes.substr(0, client_record_layout::kCatNameAt + 14);
     const ListedClient cut = ListedClientOf(shortFile);
     EXPECT_EQ(cut.catName[0], "c1");
     EXPECT_EQ(cut.catName[1], "c");
