@@ -4,11 +4,11 @@
 #include <ctime>
 
 #include "accounts/account_calculation.h"
-#include "accounts/formatted_text.h"
 #include "app/state/program.h"
 #include "printing/colour_options.h"
 #include "printing/print_page.h"
 #include "store/dates.h"
+#include "store/format_text.h"
 
 namespace pawlodge {
 
@@ -66,25 +66,26 @@ class PageWriter {
 };
 
 std::string OldRateLine(const AccountRecord& a) {
-    return Formatted("Board (Old Rate) from %s to %s (%d days @ %.02f)", a.arrivalDate.c_str(),
-                     a.oldRateEndDate.c_str(), a.oldRateDays, D(a.oldRate));
+    return FormatText("Board (Old Rate) from %s to %s (%d days @ %.02f)", a.arrivalDate.c_str(),
+                      a.oldRateEndDate.c_str(), a.oldRateDays, D(a.oldRate));
 }
 
 std::string NewRateLine(const AccountRecord& a) {
-    return Formatted("Board (New Rate) from %s to %s (%d days @ %.02f)", a.newRateStartDate.c_str(),
-                     a.departureDate.c_str(), a.newRateDays, D(a.newRate));
+    return FormatText("Board (New Rate) from %s to %s (%d days @ %.02f)",
+                      a.newRateStartDate.c_str(), a.departureDate.c_str(), a.newRateDays,
+                      D(a.newRate));
 }
 
 std::string ExtrasLine(const AccountRecord& a, char sym) {
-    return Formatted("Extras: %s  %c%01.2f", a.extrasText.c_str(), sym, D(a.extrasAmount));
+    return FormatText("Extras: %s  %c%01.2f", a.extrasText.c_str(), sym, D(a.extrasAmount));
 }
 
 std::string StandardExtraLine(const RateTable& rates, char sym, const StandardExtraCharge& extra) {
-    return Formatted("%s  %c%01.2f", rates.standardExtraName.c_str(), sym, D(extra.amount));
+    return FormatText("%s  %c%01.2f", rates.standardExtraName.c_str(), sym, D(extra.amount));
 }
 
 std::string RebateLine(const AccountRecord& a, char sym) {
-    return Formatted("Rebate: %s  %c%01.2f", a.creditText.c_str(), sym, D(a.creditAmount));
+    return FormatText("Rebate: %s  %c%01.2f", a.creditText.c_str(), sym, D(a.creditAmount));
 }
 
 std::string ClientName(const ClientRecord& client) {
@@ -165,8 +166,9 @@ std::string LongDateText(std::string_view textDate) {
     if (::localtime_r(&time, &local) == nullptr) {
         return {};
     }
-    return Formatted("%s  %d  %s  %d", std::string(kDayNames[local.tm_wday]).c_str(), local.tm_mday,
-                     std::string(kMonthNames[local.tm_mon]).c_str(), local.tm_year + 1900);
+    return FormatText("%s  %d  %s  %d", std::string(kDayNames[local.tm_wday]).c_str(),
+                      local.tm_mday, std::string(kMonthNames[local.tm_mon]).c_str(),
+                      local.tm_year + 1900);
 }
 
 std::vector<std::string> BoardedCatNames(const ClientRecord& client, const AccountRecord& account) {
@@ -211,7 +213,7 @@ std::string BalanceLine(bool copy, const AccountRecord& a, char symbol,
         a.discountPercent > 0.0f || a.creditAmount > 0.0f || a.extrasAmount > 0.0f || extra.charged;
     const char* format = final ? (copy ? "Final Balance: %c%01.2f" : "Final Balance due: %c%01.2f")
                                : (copy ? "Balance: %c%01.2f" : "Balance due: %c%01.2f");
-    return Formatted(format, symbol, D(a.finalBalance)) +
+    return FormatText(format, symbol, D(a.finalBalance)) +
            EuroBalanceSuffix(rates, euroRate, a.finalBalance);
 }
 
@@ -227,7 +229,7 @@ void ComposeClientsAccount(Program& program, const StandardExtraCharge& extra) {
     out.Line(kHeadingGap, " ");
     out.Line(kHeadingGap, " ");
     LetterHeading(program, out);
-    out.Line("2b, 25, 0, 3, n, 000, A", Formatted("No.%d", a.accountNumber));
+    out.Line("2b, 25, 0, 3, n, 000, A", FormatText("No.%d", a.accountNumber));
     out.Line("1, 12, 0, 3, n, 000, A", " ");
     out.Line(kDateCode, LongDateText(a.departureDate));
     out.Line("2, 3, 0, 1, n, 000, A", ClientName(client));
@@ -250,24 +252,24 @@ void ComposeClientsAccount(Program& program, const StandardExtraCharge& extra) {
             out.Line(kBoardLineCode, NewRateLine(a));
         }
         out.Line(kGap, " ");
-        out.Line(kBoardLineCode, Formatted("Total Boarding: %c%.02f", sym, D(a.boardCharge)));
+        out.Line(kBoardLineCode, FormatText("Total Boarding: %c%.02f", sym, D(a.boardCharge)));
     } else {
         out.Line("2, 4, 0, 1, n, 000, A", "Boarding from: " + LongDateText(a.arrivalDate));
         out.Line("2, 4, 0, 1, n, 000, A",
                  "                     to: " + LongDateText(a.departureDate));
         out.Line(kSmallGap, " ");
         out.Line(kMoneyCode,
-                 Formatted("%d %s ", a.totalDays, std::string(DaysWord(rates)).c_str()) + " " +
-                     Formatted("@ %c%.02f per %s", a.currencySymbol, D(a.newRate),
-                               std::string(DayWord(rates)).c_str()));
+                 FormatText("%d %s ", a.totalDays, std::string(DaysWord(rates)).c_str()) + " " +
+                     FormatText("@ %c%.02f per %s", a.currencySymbol, D(a.newRate),
+                                std::string(DayWord(rates)).c_str()));
     }
     out.Line(kSmallGap, " ");
-    out.Line(kMoneyCode, Formatted("Board total %c%01.2f", sym, D(a.boardCharge)));
+    out.Line(kMoneyCode, FormatText("Board total %c%01.2f", sym, D(a.boardCharge)));
     if (a.discountPercent > 0.0f) {
         out.Line(kMoneyCode,
-                 Formatted("Allow %s Discount (%01.2f%%) = %c%01.2f", a.discountText.c_str(),
-                           D(a.discountPercent), sym, D(a.discountAmount)));
-        out.Line(kMoneyCode, Formatted("Net Boarding fees %c%01.2f", sym, D(a.netBoard)));
+                 FormatText("Allow %s Discount (%01.2f%%) = %c%01.2f", a.discountText.c_str(),
+                            D(a.discountPercent), sym, D(a.discountAmount)));
+        out.Line(kMoneyCode, FormatText("Net Boarding fees %c%01.2f", sym, D(a.netBoard)));
     }
     if (a.extrasAmount > 0.0f) {
         out.Line(kMoneyCode, ExtrasLine(a, sym));
@@ -307,7 +309,7 @@ void ComposeAccountCopy(Program& program, const StandardExtraCharge& extra) {
     }
     out.Line("3b, 25, 0, 3, n, 000, A", "");
     out.Line(inColour ? "3b, 25, 0, 3, n, 900, A" : "3b, 25, 0, 3, n, 000, A",
-             Formatted("No.%d", a.accountNumber));
+             FormatText("No.%d", a.accountNumber));
     out.Line("3b, 25, 0, 3, n, 000, A", " ");
     out.Line(kDateCode, LongDateText(a.departureDate));
     out.Line("3, 12, 0, 3, n, 000, A", " ");
@@ -334,21 +336,21 @@ void ComposeAccountCopy(Program& program, const StandardExtraCharge& extra) {
         }
         out.Line(kGap, " ");
     } else {
-        out.Line(kBoardLineCode, Formatted("Boarding from %s to %s (%d %s)", a.arrivalDate.c_str(),
-                                           a.departureDate.c_str(), a.totalDays,
-                                           std::string(DaysWord(rates)).c_str()));
-        out.Line("4, 6, 0, 1, n, 000, A", Formatted("@ %c%.02f per %s", sym, D(a.newRate),
-                                                    std::string(DayWord(rates)).c_str()));
+        out.Line(kBoardLineCode, FormatText("Boarding from %s to %s (%d %s)", a.arrivalDate.c_str(),
+                                            a.departureDate.c_str(), a.totalDays,
+                                            std::string(DaysWord(rates)).c_str()));
+        out.Line("4, 6, 0, 1, n, 000, A", FormatText("@ %c%.02f per %s", sym, D(a.newRate),
+                                                     std::string(DayWord(rates)).c_str()));
     }
     out.Line(kGap, " ");
-    out.Line(kMoneyCode, Formatted("Board total %c%01.2f", sym, D(a.boardCharge)));
+    out.Line(kMoneyCode, FormatText("Board total %c%01.2f", sym, D(a.boardCharge)));
     if (a.discountPercent > 0.0f) {
         out.Line(kMoneyCode,
-                 Formatted("Allowed %s Discount (%01.2f%%) = %c%01.2f", a.discountText.c_str(),
-                           D(a.discountPercent), sym, D(a.discountAmount)));
+                 FormatText("Allowed %s Discount (%01.2f%%) = %c%01.2f", a.discountText.c_str(),
+                            D(a.discountPercent), sym, D(a.discountAmount)));
         out.Line("4, 6, 0, 1, n, 000, A", " ");
-        out.Line(kMoneyCode, Formatted("Net Boarding fees %c%01.2f", sym,
-                                       D(a.boardCharge) - D(a.discountAmount)));
+        out.Line(kMoneyCode, FormatText("Net Boarding fees %c%01.2f", sym,
+                                        D(a.boardCharge) - D(a.discountAmount)));
     }
     out.Line(kMoneyCode, " ");
     if (a.extrasAmount > 0.0f) {
@@ -367,7 +369,7 @@ void ComposeAccountCopy(Program& program, const StandardExtraCharge& extra) {
     out.Line("3, 1, 0, 1, n, 000, A", rates.accountNote);
     out.Line(kNoteGap, "");
     out.Line("3, 4, 0, 1, n, 000, A",
-             Formatted("Exchange rate %c1 = %.1fp", kEuroSign, D(program.euroRate.euroInPence)));
+             FormatText("Exchange rate %c1 = %.1fp", kEuroSign, D(program.euroRate.euroInPence)));
 }
 
 }  // namespace pawlodge

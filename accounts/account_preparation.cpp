@@ -3,13 +3,13 @@
 #include "accounts/account_files.h"
 #include "accounts/account_preparation_parts.h"
 #include "accounts/account_pricing.h"
-#include "accounts/formatted_text.h"
 #include "accounts/issue_dialog_ids.h"
 #include "accounts/stay_date_checks.h"
 #include "app/state/program.h"
 #include "clients/notes_book.h"
 #include "clients/other_cats.h"
 #include "store/dates.h"
+#include "store/format_text.h"
 #include "store/text_helpers.h"
 
 namespace pawlodge {
@@ -130,8 +130,8 @@ class AccountPreparationLogic : public DialogLogic {
         form.Show(kStandardExtraName, true);
         form.SetText(kStandardExtraName, program_.rates.standardExtraName);
         form.SetText(kStandardExtraAmount,
-                     Formatted("%c%.2f", Symbol(),
-                               static_cast<double>(program_.currentStandardExtraAmount)));
+                     FormatText("%c%.2f", Symbol(),
+                                static_cast<double>(program_.currentStandardExtraAmount)));
         program_.standardExtraCharged = true;
         program_.account.standardExtraApplied = 1;
         form.SetTicked(kStandardExtraYes, true);
@@ -147,15 +147,15 @@ class AccountPreparationLogic : public DialogLogic {
                  {kStandardExtraAmount, kStandardExtraName, kStandardExtraNo, kStandardExtraYes}) {
                 form.Show(id, false);
             }
-            form.SetText(kStandardExtraAmount, Formatted("%c0.00", Symbol()));
+            form.SetText(kStandardExtraAmount, FormatText("%c0.00", Symbol()));
             return;
         }
         form.Show(kStandardExtraName, true);
         form.Show(kStandardExtraNo, true);
         form.SetText(kStandardExtraName, rates.standardExtraName);
         form.SetText(kStandardExtraAmount,
-                     Formatted("%c%.2f", Symbol(),
-                               static_cast<double>(program_.currentStandardExtraAmount)));
+                     FormatText("%c%.2f", Symbol(),
+                                static_cast<double>(program_.currentStandardExtraAmount)));
     }
 
     void ShowStayDates(Form& form) {
@@ -171,8 +171,8 @@ class AccountPreparationLogic : public DialogLogic {
     }
 
     void ShowBoardCharge(Form& form) {
-        form.SetText(kBoardCharge, Formatted("Basic Board Charge %c%.2f", Symbol(),
-                                             static_cast<double>(program_.account.boardCharge)));
+        form.SetText(kBoardCharge, FormatText("Basic Board Charge %c%.2f", Symbol(),
+                                              static_cast<double>(program_.account.boardCharge)));
     }
 
     AccountInputs Inputs(const Form& form) const {

@@ -1,9 +1,9 @@
 #include "accounts/account_preparation_parts.h"
 
-#include "accounts/formatted_text.h"
 #include "accounts/issue_dialog_ids.h"
 #include "app/state/program.h"
 #include "store/dates.h"
+#include "store/format_text.h"
 #include "store/text_helpers.h"
 
 namespace pawlodge {
@@ -50,9 +50,9 @@ std::string StayLengthText(const RateTable& rates, std::string_view arrivalDate,
                            std::string_view departureDate) {
     const int days = StayDays(arrivalDate, departureDate);
     if (rates.chargePerDay == 1) {
-        return Formatted("%d %s", days, "days");
+        return FormatText("%d %s", days, "days");
     }
-    return Formatted("%d %s", days - 1, "nights");
+    return FormatText("%d %s", days - 1, "nights");
 }
 
 float AmountAfterSymbol(std::string_view text, char symbol) {
@@ -66,7 +66,7 @@ std::string DiscountCalculationText(const Program& program) {
     const char sym = CurrencySymbol(program.rates.currency);
     const double board = static_cast<double>(a.boardCharge);
     const double discount = static_cast<double>(a.discountAmount);
-    return Formatted(
+    return FormatText(
         "%01.2f%% discount on board fees of %c%01.2f  = %c%01.2f\n\nBoarding fee would now be "
         "%c%01.2f",
         static_cast<double>(a.discountPercent), sym, board, sym, discount, sym,

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "accounts/account_pages.h"
-#include "accounts/formatted_text.h"
 #include "accounts/issue_dialog_ids.h"
 #include "app/state/program.h"
+#include "store/format_text.h"
 #include "store/text_helpers.h"
 
 namespace pawlodge {
@@ -83,10 +83,10 @@ std::string StemOfAccountFile(const std::string& name) {
 void AddMatchLines(std::vector<std::string>& lines, const ClientRecord& client,
                    const AccountRecord& a) {
     lines.push_back(client.style + " " + client.firstName + " " + client.surname);
-    lines.push_back(Formatted("   Arrival: %s          Departure: %s", a.arrivalDate.c_str(),
-                              a.departureDate.c_str()));
-    lines.push_back(Formatted("   Account Total: %c%.2f", a.currencySymbol,
-                              static_cast<double>(a.finalBalance)));
+    lines.push_back(FormatText("   Arrival: %s          Departure: %s", a.arrivalDate.c_str(),
+                               a.departureDate.c_str()));
+    lines.push_back(FormatText("   Account Total: %c%.2f", a.currencySymbol,
+                               static_cast<double>(a.finalBalance)));
     lines.emplace_back("   cats:");
     // The cats the account charged, as it stored them: a cat that has left
     // since keeps its name here, though the client's slots have moved up.
@@ -120,7 +120,7 @@ std::vector<std::string> AccountSearchLines(Program& program, int number) {
     }
     if (!found) {
         lines.insert(lines.end(), kEmptyLinesBeforeNotFound, std::string());
-        lines.push_back(Formatted("   No account was found numbered %d", number));
+        lines.push_back(FormatText("   No account was found numbered %d", number));
     }
     return lines;
 }

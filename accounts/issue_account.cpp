@@ -5,12 +5,12 @@
 #include "accounts/account_files.h"
 #include "accounts/account_pages.h"
 #include "accounts/account_preparation.h"
-#include "accounts/formatted_text.h"
 #include "accounts/issue_dialog_ids.h"
 #include "app/state/program.h"
 #include "clients/auto_memo_check.h"
 #include "clients/pick_client.h"
 #include "printing/print_job.h"
+#include "store/format_text.h"
 
 namespace pawlodge {
 
@@ -73,7 +73,7 @@ bool PrepareAccount(Program& program, bool& substitute) {
 
 SimilarAccountAnswer AskAboutSimilarAccount(Program& program, const AccountRecord& stored) {
     const AccountRecord& a = program.account;
-    ComplicationLogic logic(Formatted(
+    ComplicationLogic logic(FormatText(
         "This account No.%d (Arrival Date %s, Depart date %s) looks very similar to a previous "
         "account Numbered %d (Arrival date %s, Depart date %s.\nDo you wish to substitute this "
         "account for the ealier record?\n\nUnless there is good reason for holding both these "

@@ -1,10 +1,10 @@
 // "Account Summary": one past account as a list of lines, and the choice of
 // what to do with it.
 #include "accounts/account_pages.h"
-#include "accounts/formatted_text.h"
 #include "accounts/issue_dialog_ids.h"
 #include "accounts/past_accounts.h"
 #include "app/state/program.h"
+#include "store/format_text.h"
 
 namespace pawlodge {
 
@@ -44,12 +44,12 @@ std::vector<std::string> AccountSummaryLines(const Program& program, const Accou
     const char sym = a.currencySymbol;
     std::vector<std::string> lines;
     lines.emplace_back(" ");
-    lines.push_back(Formatted("%s %s %s\tReceipt No. %d", client.style.c_str(),
-                              client.firstName.c_str(), client.surname.c_str(), a.accountNumber));
+    lines.push_back(FormatText("%s %s %s\tReceipt No. %d", client.style.c_str(),
+                               client.firstName.c_str(), client.surname.c_str(), a.accountNumber));
     lines.emplace_back(" ");
-    lines.push_back(Formatted("Arrived: %s\tLeft:  %s  (%d %s)", a.arrivalDate.c_str(),
-                              a.departureDate.c_str(), a.totalDays,
-                              rates.chargePerDay == 1 ? "days" : "nights"));
+    lines.push_back(FormatText("Arrived: %s\tLeft:  %s  (%d %s)", a.arrivalDate.c_str(),
+                               a.departureDate.c_str(), a.totalDays,
+                               rates.chargePerDay == 1 ? "days" : "nights"));
     lines.emplace_back(" ");
     lines.emplace_back("Cats:");
     for (const std::string& name : a.boardedCatNames) {
@@ -59,41 +59,41 @@ std::vector<std::string> AccountSummaryLines(const Program& program, const Accou
     }
     lines.emplace_back(" ");
     if (a.discountPercent > 0.0f) {
-        lines.push_back(Formatted("Gross Board:  %c %.02f", sym, D(a.boardCharge)));
-        lines.push_back(Formatted("Discount (%s) at %.2f%% = %c %.02f", a.discountText.c_str(),
-                                  D(a.discountPercent), sym, D(a.discountAmount)));
-        lines.push_back(Formatted("Net Board:  %c %.02f", sym, D(a.netBoard)));
+        lines.push_back(FormatText("Gross Board:  %c %.02f", sym, D(a.boardCharge)));
+        lines.push_back(FormatText("Discount (%s) at %.2f%% = %c %.02f", a.discountText.c_str(),
+                                   D(a.discountPercent), sym, D(a.discountAmount)));
+        lines.push_back(FormatText("Net Board:  %c %.02f", sym, D(a.netBoard)));
     }
     if (a.extrasAmount > 0.0f) {
         lines.push_back(
-            Formatted("Extras:  %s\t%c %.02f", a.extrasText.c_str(), sym, D(a.extrasAmount)));
+            FormatText("Extras:  %s\t%c %.02f", a.extrasText.c_str(), sym, D(a.extrasAmount)));
     }
     const StandardExtraCharge extra = StoredStandardExtra(a);
     if (extra.charged) {
         lines.push_back(
-            Formatted("%s: \t%c %.02f", rates.standardExtraName.c_str(), sym, D(extra.amount)));
+            FormatText("%s: \t%c %.02f", rates.standardExtraName.c_str(), sym, D(extra.amount)));
     }
     if (a.creditAmount > 0.0f) {
         lines.push_back(
-            Formatted("Credit:  %s\t%c %.02f", a.creditText.c_str(), sym, D(a.creditAmount)));
+            FormatText("Credit:  %s\t%c %.02f", a.creditText.c_str(), sym, D(a.creditAmount)));
     }
     lines.emplace_back(" ");
     if (a.oldRate > 0.0f) {
-        lines.push_back(Formatted("Original Rate: \xA3%.02f", D(a.oldRate)));
+        lines.push_back(FormatText("Original Rate: \xA3%.02f", D(a.oldRate)));
     }
     if (a.newRate > 0.0f) {
-        lines.push_back(Formatted("Current Rate: \xA3%.02f", D(a.newRate)));
+        lines.push_back(FormatText("Current Rate: \xA3%.02f", D(a.newRate)));
     }
     lines.emplace_back(" ");
-    lines.push_back(Formatted("Final Balance:  %c %.02f", sym, D(a.finalBalance)));
+    lines.push_back(FormatText("Final Balance:  %c %.02f", sym, D(a.finalBalance)));
     if (rates.currency == kCurrencySterling) {
-        lines.push_back(Formatted("\tEquivalent Euros = %.02f", D(a.euroEquivalent)));
+        lines.push_back(FormatText("\tEquivalent Euros = %.02f", D(a.euroEquivalent)));
         lines.push_back(
-            Formatted("\tExchange rate used: \xA3"
-                      "1 = %dp",
-                      a.euroPenceWhole));
+            FormatText("\tExchange rate used: \xA3"
+                       "1 = %dp",
+                       a.euroPenceWhole));
     }
-    if (Formatted("%.2f", D(a.oldRateCharge)) == kSixteenBitMark) {
+    if (FormatText("%.2f", D(a.oldRateCharge)) == kSixteenBitMark) {
         lines.emplace_back(" ");
         lines.emplace_back("            Abbreviated Data from 16-bit file");
     }

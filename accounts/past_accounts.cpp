@@ -4,11 +4,11 @@
 
 #include "accounts/account_files.h"
 #include "accounts/account_pages.h"
-#include "accounts/formatted_text.h"
 #include "accounts/issue_dialog_ids.h"
 #include "app/state/program.h"
 #include "clients/pick_client.h"
 #include "printing/print_job.h"
+#include "store/format_text.h"
 #include "store/text_helpers.h"
 
 namespace pawlodge {
@@ -25,9 +25,10 @@ std::string FiledLine(const AccountRecord& a) {
     if (::localtime_r(&saved, &local) == nullptr) {
         local = std::tm{};
     }
-    return Formatted("   Rec No. %d - in: %s out: %s      (Filed %02d/%02d/%02d at %d:%d)",
-                     a.accountNumber, a.arrivalDate.c_str(), a.departureDate.c_str(), local.tm_mday,
-                     local.tm_mon + 1, local.tm_year + 1900 - 2000, local.tm_hour, local.tm_min);
+    return FormatText("   Rec No. %d - in: %s out: %s      (Filed %02d/%02d/%02d at %d:%d)",
+                      a.accountNumber, a.arrivalDate.c_str(), a.departureDate.c_str(),
+                      local.tm_mday, local.tm_mon + 1, local.tm_year + 1900 - 2000, local.tm_hour,
+                      local.tm_min);
 }
 
 // "This Client's Accounts" of the current client. `action` and `number` say
@@ -120,7 +121,7 @@ std::vector<std::string> ClientAccountsLines(const AccountFile& file) {
     }
     lines.emplace_back(" ");
     if (any) {
-        lines.push_back(Formatted("Total \xA3 %.02f,", static_cast<double>(total)));
+        lines.push_back(FormatText("Total \xA3 %.02f,", static_cast<double>(total)));
     } else {
         lines.emplace_back(kNoAccountsLine);
     }

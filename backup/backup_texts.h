@@ -3,24 +3,12 @@
 // filled in, and the time and date of the last backup in local time.
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
-namespace pawlodge {
+#include "store/format_text.h"
 
-// snprintf into a string of the right length.
-template <typename... Args>
-std::string FormatText(const char* format, Args... args) {
-    const int size = std::snprintf(nullptr, 0, format, args...);
-    if (size <= 0) {
-        return {};
-    }
-    std::string text(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, args...);
-    text.pop_back();
-    return text;
-}
+namespace pawlodge {
 
 // "st", "nd", "rd" or "th" by the last digit of the day alone, so the 11th
 // reads 11st and the 13th 13rd, as the program has always written them.

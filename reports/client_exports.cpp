@@ -79,7 +79,7 @@ void FileExport(Program& program, std::string_view fileName, const ClientExport&
     if (!program.files.WriteFileAtomic(path, text.bytes).ok) {
         return;
     }
-    program.Message(ReportText(format, text.count, path.c_str()), kCompletedCaption);
+    program.Message(FormatText(format, text.count, path.c_str()), kCompletedCaption);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ InactiveMarking MarkInactiveClients(FileSystem& files, std::string_view dataDire
 }
 
 std::string InactiveMarkingText(const InactiveMarking& marking) {
-    return ReportText("%d Clients examined\n%d Client Marked as Inactive", marking.examined,
+    return FormatText("%d Clients examined\n%d Client Marked as Inactive", marking.examined,
                       marking.marked);
 }
 

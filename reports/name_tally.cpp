@@ -49,7 +49,7 @@ void SortByCount(NameTally& tally) {
 void AddPageHeading(PrintPage& page, int popular) {
     AppendPrintLine(page, kHeadingGapCode, " ");
     AppendPrintLine(page, kHeadingCode,
-                    ReportText("The %d cats whose name occurs more than once", popular));
+                    FormatText("The %d cats whose name occurs more than once", popular));
     AppendPrintLine(page, kHeadingCode, " ");
 }
 
@@ -94,11 +94,11 @@ std::vector<std::string> NameWindowLines(const NameTally& tally, bool uniqueMode
         if (uniqueMode ? count != 1 : count <= 1) {
             continue;
         }
-        lines.push_back(ReportText("\t%s\t%d", tally.tallyName[i].c_str(), count));
+        lines.push_back(FormatText("\t%s\t%d", tally.tallyName[i].c_str(), count));
         ++listed;
     }
     lines.emplace_back(" ");
-    lines.push_back(ReportText("%d Unique Names", listed));
+    lines.push_back(FormatText("%d Unique Names", listed));
     return lines;
 }
 
@@ -110,7 +110,7 @@ int PopularNameCount(const NameTally& tally) {
 std::string PopularNameLine(std::string_view name, int count) {
     std::string line(kNameLineWidth, ' ');
     line.replace(0, std::min(name.size(), kNameLineWidth), name.substr(0, kNameLineWidth));
-    const std::string number = ReportText("%d", count);
+    const std::string number = FormatText("%d", count);
     line.replace(kCountColumn, std::min(number.size(), kNameLineWidth - kCountColumn),
                  number.substr(0, kNameLineWidth - kCountColumn));
     return line;

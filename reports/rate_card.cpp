@@ -17,10 +17,10 @@ constexpr std::size_t kPriceWidth = 17;
 
 std::string RateCardRow(const RateTable& rates, int stay) {
     std::string line =
-        ReportText("%d. %s:       ", stay, rates.chargePerDay == 1 ? "Days" : "Nights");
+        FormatText("%d. %s:       ", stay, rates.chargePerDay == 1 ? "Days" : "Nights");
     for (float rate : rates.presentRates) {
         std::string price =
-            ReportText("%.02f", static_cast<double>(static_cast<float>(stay) * rate));
+            FormatText("%.02f", static_cast<double>(static_cast<float>(stay) * rate));
         if (price.size() < kPriceWidth) {
             price.resize(kPriceWidth, ' ');
         }
@@ -34,7 +34,7 @@ void ComposeRateCard(PrintPage& page, const RateTable& rates,
     ResetPrintPage(page);
     AppendPrintLine(page, kHeadingCode, " ");
     AppendPrintLine(page, kHeadingCode,
-                    ReportText("                    %s Boarding rates as on %s",
+                    FormatText("                    %s Boarding rates as on %s",
                                establishment.establishmentName.c_str(), std::string(date).c_str()));
     AppendPrintLine(page, kHeadingCode, " ");
     AppendPrintLine(page, kHeadingCode,

@@ -1,15 +1,15 @@
 #pragma once
-// Text made with a C library format, as the reports word their lines
-// ("\t%d.    \xA3 %.02f\t%s  %s" and the like), and the small joins the lines
-// are made of. The result is never cut; the page cuts its lines itself.
+// The texts of the reports' lines: made with FormatText, as the reports word
+// them ("\t%d.    \xA3 %.02f\t%s  %s" and the like; the page cuts its lines
+// itself), and the small joins the lines are made of.
 
 #include <array>
 #include <string>
 #include <string_view>
 
-namespace pawlodge {
+#include "store/format_text.h"
 
-[[gnu::format(printf, 1, 2)]] std::string ReportText(const char* format, ...);
+namespace pawlodge {
 
 // The texts of `parts` that `keep` accepts, in order, joined by ", ".
 template <typename Parts, typename Keep>

@@ -31,14 +31,14 @@ void AddHeadings(PrintPage& page, const UsageOptions& options, int pageNumber) {
     AppendPrintLine(page, kHeadingGap, " ");
     if (Cash(options)) {
         AppendPrintLine(page, kTitleCode, "Customer Expenditure");
-        AppendPrintLine(page, kCashPeriodCode, ReportText("Between %s and %s", from, to));
+        AppendPrintLine(page, kCashPeriodCode, FormatText("Between %s and %s", from, to));
         AppendPrintLine(page, kCashPeriodCode,
-                        ReportText("                                        Page %d", pageNumber));
+                        FormatText("                                        Page %d", pageNumber));
     } else {
         AppendPrintLine(page, kTitleCode, "Customer Stays (in days)");
-        AppendPrintLine(page, kDaysPeriodCode, ReportText("Between %s and %s", from, to));
+        AppendPrintLine(page, kDaysPeriodCode, FormatText("Between %s and %s", from, to));
         AppendPrintLine(page, kDaysPeriodCode,
-                        ReportText("                                       Page %d", pageNumber));
+                        FormatText("                                       Page %d", pageNumber));
     }
     AppendPrintLine(page, kHeadingGap, " ");
 }
@@ -53,11 +53,11 @@ void AddRow(PrintPage& page, const UsageOptions& options, int number, float amou
         const double money = amount;
         if (options.includeCatNames) {
             AppendPrintLine(page, kRowWithCatsCode,
-                            ReportText("%d.    \xA3 %.02f   %s %s      %s {%s}", number, money,
+                            FormatText("%d.    \xA3 %.02f   %s %s      %s {%s}", number, money,
                                        first, surname, address, cats));
         } else {
             AppendPrintLine(page, kRowCode,
-                            ReportText("%d.    \xA3 %.02f   %s %s      %s", number, money, first,
+                            FormatText("%d.    \xA3 %.02f   %s %s      %s", number, money, first,
                                        surname, address));
         }
         return;
@@ -65,11 +65,11 @@ void AddRow(PrintPage& page, const UsageOptions& options, int number, float amou
     const int days = static_cast<int>(amount) + 1;
     if (options.includeCatNames) {
         AppendPrintLine(page, kRowWithCatsCode,
-                        ReportText("%d.     %d Days   %s %s      %s {%s}", number, days, first,
+                        FormatText("%d.     %d Days   %s %s      %s {%s}", number, days, first,
                                    surname, address, cats));
     } else {
         AppendPrintLine(page, kRowCode,
-                        ReportText("%d.    %d  Days       %s %s      %s", number, days, first,
+                        FormatText("%d.    %d  Days       %s %s      %s", number, days, first,
                                    surname, address));
     }
 }
@@ -85,7 +85,7 @@ int UsageReportPageCount(const UsageTable& table, const UsageOptions& options) {
 }
 
 std::string UsageReportJobTitle(const UsageOptions& options, int page) {
-    return ReportText(
+    return FormatText(
         Cash(options) ? "Client Usage by Cash - Page %d" : "Client Usage by Days - Page %d", page);
 }
 
@@ -96,7 +96,7 @@ void ComposeUsageReportPage(PrintPage& page, const UsageTable& table, const Usag
     if (Cash(options)) {
         const char* code = options.showOnlyTotals ? kTotalsOnlyCode : kRowWithCatsCode;
         AppendPrintLine(page, code,
-                        ReportText("Total Cash for the period = \xA3%01.02f",
+                        FormatText("Total Cash for the period = \xA3%01.02f",
                                    static_cast<double>(table.cashTotal)));
         AppendPrintLine(page, kRowWithCatsCode, " ");
         if (options.showOnlyTotals) {

@@ -14,15 +14,15 @@ std::string RowLine(int number, float amount, const UsageClient& client,
     if (options.usageOrder == 1) {
         const double money = amount;
         return options.includeCatNames
-                   ? ReportText("\t%d.    \xA3 %.02f\t%s  %s {%s}", number, money, first, surname,
+                   ? FormatText("\t%d.    \xA3 %.02f\t%s  %s {%s}", number, money, first, surname,
                                 cats)
-                   : ReportText("\t%d.    \xA3 %.02f\t%s  %s", number, money, first, surname);
+                   : FormatText("\t%d.    \xA3 %.02f\t%s  %s", number, money, first, surname);
     }
     const int days = static_cast<int>(amount) + 1;
     return options.includeCatNames
-               ? ReportText("\t%d.    Days Boarding = %d\t%s  %s [%s}", number, days, first,
+               ? FormatText("\t%d.    Days Boarding = %d\t%s  %s [%s}", number, days, first,
                             surname, cats)
-               : ReportText("\t%d.    Days Boarding = %d\t%s  %s", number, days, first, surname);
+               : FormatText("\t%d.    Days Boarding = %d\t%s  %s", number, days, first, surname);
 }
 
 }  // namespace
@@ -30,14 +30,14 @@ std::string RowLine(int number, float amount, const UsageClient& client,
 std::string UsageWindowCaption(const UsageOptions& options) {
     const char* format =
         options.usageOrder == 1 ? "Financial Summary (%s to %s)" : "Days Use Summary (%s to %s)";
-    return ReportText(format, options.periodStartText.c_str(), options.periodEndText.c_str());
+    return FormatText(format, options.periodStartText.c_str(), options.periodEndText.c_str());
 }
 
 std::vector<std::string> UsageWindowLines(const UsageTable& table, const UsageOptions& options,
                                           UsageClients& clients) {
     std::vector<std::string> lines;
     lines.emplace_back(" ");
-    lines.push_back(ReportText("\tCash total for the period = \xA3%01.2f",
+    lines.push_back(FormatText("\tCash total for the period = \xA3%01.2f",
                                static_cast<double>(table.cashTotal)));
     lines.emplace_back(" ");
     if (options.showOnlyTotals) {
@@ -46,7 +46,7 @@ std::vector<std::string> UsageWindowLines(const UsageTable& table, const UsageOp
     if (table.usageLast < 0) {
         lines.insert(lines.end(), 10, " ");
         lines.emplace_back("  There are No accounts recorded for the period:");
-        lines.push_back(ReportText("            %s to %s", options.periodStartText.c_str(),
+        lines.push_back(FormatText("            %s to %s", options.periodStartText.c_str(),
                                    options.periodEndText.c_str()));
         return lines;
     }

@@ -1,11 +1,11 @@
-#include "reports/report_text.h"
+#include "store/format_text.h"
 
 #include <cstdarg>
 #include <cstdio>
 
 namespace pawlodge {
 
-std::string ReportText(const char* format, ...) {
+std::string FormatText(const char* format, ...) {
     std::va_list args;
     va_start(args, format);
     std::va_list again;
