@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/account_record_layout.h"
 #include "store/account_records.h"
 
 namespace pawlodge::record_fields {
@@ -9,10 +10,7 @@ namespace pawlodge::record_fields {
 namespace {
 
 using A = AccountRecord;
-
-static_assert(kDepartureDateAt == kArrivalDateAt + A::kDateSize);
-static_assert(kSavedAtAt + 4 <= A::kSize);
-static_assert(kSlotsAt + AccountFile::kSlots * A::kSize == AccountFile::kSize);
+using namespace account_record_layout;
 
 std::size_t Slot(int index, int count) {
     return static_cast<std::size_t>(std::clamp(index, 0, count - 1));

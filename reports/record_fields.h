@@ -1,10 +1,9 @@
 #pragma once
 // The few fields a scan of the whole register needs, read straight from the
 // bytes of a record file instead of decoding every field of every record.
-// The client record's come from the store, at the codec's own offsets; the
-// account file's offsets are held against its codec by the tests. As with a
-// decoded record, a field past the end of a short file reads as cleared (0 or
-// empty) and one cut by the end as if zero bytes followed.
+// The offsets are the store's codecs' own. As with a decoded record, a field
+// past the end of a short file reads as cleared (0 or empty) and one cut by
+// the end as if zero bytes followed.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,12 +26,6 @@ using client_record_fields::Style;
 using client_record_fields::Surname;
 
 // --- account file (".ACR"): ten account slots after a header word ---
-
-inline constexpr std::size_t kSlotsAt = 4;
-inline constexpr std::size_t kArrivalDateAt = 68;  // within a slot
-inline constexpr std::size_t kDepartureDateAt = 93;
-inline constexpr std::size_t kFinalBalanceAt = 849;
-inline constexpr std::size_t kSavedAtAt = 893;
 
 struct AccountFields {
     std::int32_t savedAt = 0;

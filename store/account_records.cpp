@@ -2,6 +2,7 @@
 // (".TXI"), their codecs and their files.
 
 #include "store/account_records.h"
+#include "store/account_record_layout.h"
 #include "store/byte_codec.h"
 
 namespace pawlodge {
@@ -10,41 +11,7 @@ namespace {
 
 using A = AccountRecord;
 using S = CurrentStay;
-
-// AccountRecord; the words at 8, 28, 40, 877..892 and 897 are reserved and zero,
-// the texts at 168 and 586..828 reserved and empty.
-constexpr std::size_t kTotalDaysAt = 0;
-constexpr std::size_t kAccountNumberAt = 4;
-constexpr std::size_t kCatsBoardedAt = 12;
-constexpr std::size_t kOldRateDaysAt = 16;
-constexpr std::size_t kNewRateDaysAt = 20;
-constexpr std::size_t kStandardExtraAppliedAt = 24;
-constexpr std::size_t kOmitTopSheetAt = 32;
-constexpr std::size_t kOmitCopyAt = 36;
-constexpr std::size_t kCatNotBoardedAt = 44;
-constexpr std::size_t kArrivalDateAt = 68;
-constexpr std::size_t kDepartureDateAt = 93;
-constexpr std::size_t kOldRateEndDateAt = 118;
-constexpr std::size_t kNewRateStartDateAt = 143;
-constexpr std::size_t kBoardedCatNamesAt = 193;
-constexpr std::size_t kExtrasTextAt = 343;
-constexpr std::size_t kCreditTextAt = 424;
-constexpr std::size_t kDiscountTextAt = 505;
-constexpr std::size_t kExtrasAmountAt = 829;
-constexpr std::size_t kDiscountPercentAt = 833;
-constexpr std::size_t kDiscountAmountAt = 837;
-constexpr std::size_t kBoardChargeAt = 841;
-constexpr std::size_t kNetBoardAt = 845;
-constexpr std::size_t kFinalBalanceAt = 849;
-constexpr std::size_t kCreditAmountAt = 853;
-constexpr std::size_t kOldRateChargeAt = 857;
-constexpr std::size_t kNewRateChargeAt = 861;
-constexpr std::size_t kEuroEquivalentAt = 865;
-constexpr std::size_t kOldRateAt = 869;
-constexpr std::size_t kNewRateAt = 873;
-constexpr std::size_t kSavedAtAt = 893;
-constexpr std::size_t kEuroPenceWholeAt = 901;
-constexpr std::size_t kCurrencySymbolAt = 905;
+using namespace account_record_layout;
 
 static_assert(kArrivalDateAt == kCatNotBoardedAt + A::kCats * 4);
 static_assert(kDepartureDateAt == kArrivalDateAt + A::kDateSize);
@@ -55,8 +22,6 @@ static_assert(kSavedAtAt == kNewRateAt + 4 + 16);
 static_assert(A::kSize == kCurrencySymbolAt + 1);
 
 // AccountFile
-constexpr std::size_t kHeaderWordAt = 0;
-constexpr std::size_t kSlotsAt = 4;
 static_assert(AccountFile::kSize == kSlotsAt + AccountFile::kSlots * A::kSize);
 
 // CurrentStay; 262..585 reserved and empty, the word at 949 reserved and zero.
