@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/state/program.h"
+#include "clients/client_text.h"
 #include "help/help_dialogs.h"
 #include "store/dates.h"
 #include "store/record_file.h"
@@ -119,7 +120,8 @@ std::string DepartureBornText(int birthYear, std::string_view departureDate, int
     text += ",   Departed ";
     text += departureDate;
     text += ",   age ";
-    text += std::to_string(currentYear - birthYear);
+    const std::optional<int> age = CatAge(currentYear, birthYear);
+    text += age ? std::to_string(*age) : std::string("?");
     return text;
 }
 

@@ -30,7 +30,8 @@ enum class DepartureReason { Lost, Death, NewHome, Other };
 std::string_view DepartureReasonText(DepartureReason reason);
 
 // "Born %d,   Departed %s,   age %d" with the departure date "dd/mm/yy"; for a
-// cat whose year of birth was never given (0 or less): "Born ?,   Departed %s".
+// cat whose year of birth was never given (0 or less): "Born ?,   Departed %s";
+// for a year after the current one the age is "?".
 std::string DepartureBornText(int birthYear, std::string_view departureDate, int currentYear);
 
 // The departed cat filed for `cat`: its sex code, colour, name, breed, the note

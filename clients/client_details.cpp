@@ -30,7 +30,8 @@ std::string LastVacPart(std::int32_t catLastVac) {
 }
 
 std::string AgePart(int thisYear, int birthYear) {
-    return birthYear == 0 ? std::string("Age= ??") : FormatText("Age=%d", thisYear - birthYear);
+    const std::optional<int> age = CatAge(thisYear, birthYear);
+    return age ? FormatText("Age=%d", *age) : std::string("Age= ??");
 }
 
 enum class View { Full, Previous };

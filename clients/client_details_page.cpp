@@ -66,13 +66,13 @@ void ComposeClientDetailsPage(Program& program) {
             continue;
         }
         ++cats;
-        const int age = thisYear - record.catBirthYear[s];
-        program.currentStay.catAge[s] = age;
+        // A cat whose year of birth is unknown or impossible has no age to show.
+        const std::optional<int> age = CatAge(thisYear, record.catBirthYear[s]);
+        program.currentStay.catAge[s] = age.value_or(0);
         add("3b, 3, 0, 1, n, 000, A", record.catName[s]);
-        // A cat whose year of birth was never given has no age to show.
         const char sex = CatSexLetter(record.catSex[s]);
         add("3, 8, -1, 1, n, 000, A",
-            record.catBirthYear[s] == 0 ? FormatText("%c/?", sex) : FormatText("%c/%d", sex, age));
+            age ? FormatText("%c/%d", sex, *age) : FormatText("%c/?", sex));
         add("3, 11, -1, 1, n, 000, A", record.catBreed[s]);
         add("3, 16, -1, 1, n, 000, A", record.catColour[s]);
         add("3, 22, -1, 1, n, 000, A", LastVaccination(record.catLastVac[s]));

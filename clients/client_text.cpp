@@ -13,4 +13,11 @@ CalendarDay CalendarDayOf(std::int64_t time) {
     return CalendarDay{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_wday};
 }
 
+std::optional<int> CatAge(int thisYear, std::int32_t catBirthYear) {
+    if (catBirthYear <= 0 || catBirthYear > thisYear) {
+        return std::nullopt;
+    }
+    return thisYear - catBirthYear;
+}
+
 }  // namespace pawlodge

@@ -4,6 +4,7 @@
 // DateValue.
 
 #include <cstdint>
+#include <optional>
 
 #include "store/format_text.h"
 
@@ -17,5 +18,11 @@ struct CalendarDay {
     int weekday = 0;  // 0 = Sunday
 };
 CalendarDay CalendarDayOf(std::int64_t time);
+
+// A cat's age in years: thisYear - catBirthYear. Nullopt when the year of
+// birth is not known (0) or cannot be right (below 0, as a damaged record may
+// hold, or after this year): the views and pages show "?" then, never an age
+// such as 2027.
+std::optional<int> CatAge(int thisYear, std::int32_t catBirthYear);
 
 }  // namespace pawlodge

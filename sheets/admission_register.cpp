@@ -69,7 +69,7 @@ int CatRows(Program& program, PrintPage& page) {
             continue;
         }
         const auto s = static_cast<std::size_t>(slot);
-        stay.catAge[s] = thisYear - record.catBirthYear[s];
+        stay.catAge[s] = CatAge(thisYear, record.catBirthYear[s]).value_or(0);
         stay.arrivalWeekday = std::string(DayName(false, stay.arrivalDate));
         stay.departureWeekday = std::string(DayName(false, stay.departureDate));
 
@@ -79,7 +79,7 @@ int CatRows(Program& program, PrintPage& page) {
                         record.catName[s]);
         AppendPrintLine(page, "4, 9, -1, 1, n, 000, A",
                         std::string(1, CatSexLetter(record.catSex[s])) + "/" +
-                            CatAgeText(record.catBirthYear[s], stay.catAge[s]));
+                            CatAgeText(thisYear, record.catBirthYear[s]));
         AppendPrintLine(page, "4, 13, -1, 1, n, 000, A", record.catBreed[s]);
         AppendPrintLine(page, "4, 18, -1, 1, n, 000, A", record.catColour[s]);
         AppendPrintLine(page, "4, 23, -1, 1, n, 000, A", LastVaccinationText(record.catLastVac[s]));

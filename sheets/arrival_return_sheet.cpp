@@ -9,6 +9,7 @@
 #include "sheets/arrival_sheets.h"
 #include "sheets/sheet_text.h"
 #include "sheets/vaccination_check.h"
+#include "store/dates.h"
 
 namespace pawlodge {
 
@@ -32,6 +33,7 @@ std::string FourAddressLines(const ClientRecord& record) {
 // number listed.
 int CatLines(Program& program, PrintPage& page, ColourSheet half) {
     const ClientRecord& record = program.clientRecord;
+    const int thisYear = CalendarYear(program.Now());
     int listed = 0;
     for (int slot = 0; slot < kCatSlots; ++slot) {
         if (!CatComes(program, slot)) {
@@ -45,7 +47,7 @@ int CatLines(Program& program, PrintPage& page, ColourSheet half) {
         AppendPrintLine(
             page, "3, 12, -1, 1, n, 000, A",
             FormatText("(%s %c %s)", record.catColour[s].c_str(), CatSexLetter(record.catSex[s]),
-                       CatAgeText(record.catBirthYear[s], program.currentStay.catAge[s]).c_str()));
+                       CatAgeText(thisYear, record.catBirthYear[s]).c_str()));
         ++listed;
     }
     return listed;

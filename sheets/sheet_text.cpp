@@ -55,8 +55,9 @@ std::string CatNameCode(const ColourSheetFlags& flags, ColourSheet sheet, std::s
     return WithColour(code, "000");
 }
 
-std::string CatAgeText(std::int32_t catBirthYear, int age) {
-    return catBirthYear == 0 ? std::string("?") : std::to_string(age);
+std::string CatAgeText(int thisYear, std::int32_t catBirthYear) {
+    const std::optional<int> age = CatAge(thisYear, catBirthYear);
+    return age ? std::to_string(*age) : std::string("?");
 }
 
 std::string_view StayUnit(std::int32_t chargePerDay) {

@@ -29,9 +29,10 @@ std::string WithColour(std::string_view code, std::string_view colour);
 std::string CatNameCode(const ColourSheetFlags& flags, ColourSheet sheet, std::string_view code,
                         std::int32_t catSex);
 
-// A cat's age as the sheets print it: "%d" of `age`, or "?" for a cat whose
-// year of birth was never given (`catBirthYear` 0), whose age is not known.
-std::string CatAgeText(std::int32_t catBirthYear, int age);
+// A cat's age as the sheets print it: "%d" of the age, or "?" for a cat whose
+// year of birth was never given (`catBirthYear` 0) or cannot be right (below
+// 0, or after this year), whose age is not known.
+std::string CatAgeText(int thisYear, std::int32_t catBirthYear);
 
 // "days" when the stay is charged by the day, else "nights".
 std::string_view StayUnit(std::int32_t chargePerDay);

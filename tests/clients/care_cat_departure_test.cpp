@@ -108,6 +108,10 @@ TEST(CareDepartedCat, ReasonsBornTextAndNote) {
     EXPECT_EQ(DepartureReasonText(DepartureReason::Other), "Unknown reason");
     EXPECT_EQ(DepartureBornText(2003, "01/02/08", 2008), "Born 2003,   Departed 01/02/08,   age 5");
     EXPECT_EQ(DepartureBornText(0, "01/02/08", 2008), "Born ?,   Departed 01/02/08");
+    // A damaged year: no year below 0, no age for a year still to come.
+    EXPECT_EQ(DepartureBornText(-1, "01/02/08", 2008), "Born ?,   Departed 01/02/08");
+    EXPECT_EQ(DepartureBornText(2009, "01/02/08", 2008), "Born 2009,   Departed 01/02/08,   age ?");
+    EXPECT_EQ(DepartureBornText(2008, "01/02/08", 2008), "Born 2008,   Departed 01/02/08,   age 0");
 
     CatEntry cat;
     cat.catName = "Tom";

@@ -1,4 +1,6 @@
 // The lines of the client views and the list of all clients.
+#include <cstdint>
+
 #include "clients/client_details.h"
 #include "tests/clients/care_fixture.h"
 #include "tests/clients/registration_sample_client.h"
@@ -101,6 +103,30 @@ TEST(DetailsLines, FourCatsAllButTheLastEndInAComma) {
     EXPECT_EQ(cats[0], "A\t[M]\tAge=8\t \t  Chip? / Ins?   (Last Vac: none), ");
     EXPECT_EQ(cats[2].substr(0, 6), "C\t[m]\t");
     EXPECT_EQ(cats[3], "D\t[?]\tAge=5\t \t  Chip? / Ins?   (Last Vac: none)");
+}
+
+// A year of birth that is unknown or cannot be right (a damaged record)
+// shows no age in either view: never the year itself, as "Age=2027" did.
+TEST(DetailsLines, UnknownOrImpossibleYearOfBirthShowsNoAge) {
+    ClientRecord r;
+    r.catName = {"Known", "Never", "Minus", "Later", "Lowest", "Kitten"};
+    r.catBirthYear = {2019, 0, -1, 2027, INT32_MIN, 2026};
+    const std::vector<std::string> ages = {"Age=7",   "Age= ??", "Age= ??",
+                                           "Age= ??", "Age= ??", "Age=0"};
+    for (const bool previous : {false, true}) {
+        const std::vector<std::string> lines = previous
+                                                   ? PreviousClientLines(r, "", 2026)
+                                                   : ClientDetailsLines(r, "", 2026, false, false);
+        std::size_t cat = 0;
+        for (const std::string& line : lines) {
+            if (cat < r.catName.size() && line.rfind(r.catName[cat] + "\t", 0) == 0) {
+                EXPECT_NE(line.find("\t" + ages[cat] + "\t"), std::string::npos)
+                    << (previous ? "previous: " : "full: ") << line;
+                ++cat;
+            }
+        }
+        EXPECT_EQ(cat, r.catName.size());
+    }
 }
 
 TEST(DetailsLines, PreviousClientHasNoMobileAndShortCatLines) {
