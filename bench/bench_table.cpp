@@ -63,7 +63,7 @@ void Register(const BenchCase& benchCase) {
         });
     registered->UseManualTime()->Unit(benchmark::kMillisecond);
     if (benchCase.slow) {
-        registered->Iterations(1)->Repetitions(5);
+        registered->Iterations(1)->Repetitions(7);
     } else {
         registered->MinTime(0.1)->Repetitions(benchCase.kind == CaseKind::Writing ? 7 : 5);
     }
