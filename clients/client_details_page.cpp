@@ -8,24 +8,6 @@
 
 namespace pawlodge {
 
-namespace {
-
-std::string ChipInsuranceMarks(int chipped, int insured) {
-    const char* chip = chipped == 2 ? "C+" : chipped == 1 ? "C-" : "C?";
-    const char* insurance = insured == 2 ? "I+" : insured == 1 ? "I-" : "I?";
-    return std::string(chip) + "/" + insurance;
-}
-
-std::string LastVaccination(std::int32_t catLastVac) {
-    if (catLastVac <= 0) {
-        return "???";
-    }
-    const CalendarDay day = CalendarDayOf(catLastVac);
-    return FormatText("%d/%02d ", day.month, day.year % 100);
-}
-
-}  // namespace
-
 void ComposeClientDetailsPage(Program& program) {
     PrintPage& page = program.printing.page;
     const ClientRecord& record = program.clientRecord;
@@ -75,7 +57,7 @@ void ComposeClientDetailsPage(Program& program) {
             age ? FormatText("%c/%d", sex, *age) : FormatText("%c/?", sex));
         add("3, 11, -1, 1, n, 000, A", record.catBreed[s]);
         add("3, 16, -1, 1, n, 000, A", record.catColour[s]);
-        add("3, 22, -1, 1, n, 000, A", LastVaccination(record.catLastVac[s]));
+        add("3, 22, -1, 1, n, 000, A", LastVaccinationText(record.catLastVac[s]));
         add("3, 25, -1, 1, n, 000, A",
             ChipInsuranceMarks(record.catChipped[s], record.catInsured[s]));
         add("2, 29, -1, 1, n, 000, A", " ");

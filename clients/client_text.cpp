@@ -20,4 +20,18 @@ std::optional<int> CatAge(int thisYear, std::int32_t catBirthYear) {
     return thisYear - catBirthYear;
 }
 
+std::string ChipInsuranceMarks(std::int32_t catChipped, std::int32_t catInsured) {
+    const char* chip = catChipped == 2 ? "C+" : catChipped == 1 ? "C-" : "C?";
+    const char* insurance = catInsured == 2 ? "I+" : catInsured == 1 ? "I-" : "I?";
+    return std::string(chip) + "/" + insurance;
+}
+
+std::string LastVaccinationText(std::int32_t catLastVac) {
+    if (catLastVac <= 0) {
+        return "???";
+    }
+    const CalendarDay day = CalendarDayOf(catLastVac);
+    return FormatText("%d/%02d ", day.month, day.year % 100);
+}
+
 }  // namespace pawlodge

@@ -1,10 +1,11 @@
 #pragma once
-// Formatting helpers of the client views: FormatText (the C library's format
-// strings, as the program's texts are written) and the calendar parts of a
-// DateValue.
+// Formatting helpers of the client views and the pages that print a cat:
+// FormatText (the C library's format strings, as the program's texts are
+// written), the calendar parts of a DateValue, a cat's age and marks.
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "store/format_text.h"
 
@@ -24,5 +25,13 @@ CalendarDay CalendarDayOf(std::int64_t time);
 // hold, or after this year): the views and pages show "?" then, never an age
 // such as 2027.
 std::optional<int> CatAge(int thisYear, std::int32_t catBirthYear);
+
+// "C+/I-": the chip mark (0 "C?", 1 "C-", 2 "C+") and the insurance mark
+// (0 "I?", 1 "I-", 2 "I+") joined by a slash; other values read as 0.
+std::string ChipInsuranceMarks(std::int32_t catChipped, std::int32_t catInsured);
+
+// "%d/%02d " of the month and two-digit year of the last vaccination, or
+// "???" when there is none.
+std::string LastVaccinationText(std::int32_t catLastVac);
 
 }  // namespace pawlodge

@@ -5,20 +5,6 @@
 
 namespace pawlodge {
 
-std::string ChipInsuranceMarks(std::int32_t catChipped, std::int32_t catInsured) {
-    const char* chip = catChipped == 2 ? "C+" : catChipped == 1 ? "C-" : "C?";
-    const char* insurance = catInsured == 2 ? "I+" : catInsured == 1 ? "I-" : "I?";
-    return std::string(chip) + "/" + insurance;
-}
-
-std::string LastVaccinationText(std::int32_t catLastVac) {
-    if (catLastVac <= 0) {
-        return "???";
-    }
-    const CalendarDay day = CalendarDayOf(catLastVac);
-    return FormatText("%d/%02d ", day.month, day.year % 100);
-}
-
 std::string WithColour(std::string_view code, std::string_view colour) {
     // The colour is the sixth field: after the fifth comma, past its blank.
     std::size_t at = 0;

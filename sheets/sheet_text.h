@@ -1,7 +1,8 @@
 #pragma once
-// Pieces of text and layout codes that the arrival sheets share: the cat
-// marks, the last vaccination, the coloured cat-name codes, the day names of
-// the stay, and the C library's formatting into a page line.
+// Pieces of text and layout codes that the arrival sheets share: the
+// coloured cat-name codes, the cat's age, the day names of the stay, and the
+// C library's formatting into a page line. The cat marks and the last
+// vaccination are the client views' own (clients/client_text.h).
 
 #include <cstdint>
 #include <string>
@@ -11,14 +12,6 @@
 #include "store/account_records.h"
 
 namespace pawlodge {
-
-// "C+/I-": the chip mark (0 "C?", 1 "C-", 2 "C+") and the insurance mark
-// (0 "I?", 1 "I-", 2 "I+") joined by a slash; other values read as 0.
-std::string ChipInsuranceMarks(std::int32_t catChipped, std::int32_t catInsured);
-
-// "%d/%02d " of the month and two-digit year of the last vaccination, or
-// "???" when there is none.
-std::string LastVaccinationText(std::int32_t catLastVac);
 
 // `code` with its colour digits replaced by `colour` (three digits).
 std::string WithColour(std::string_view code, std::string_view colour);
