@@ -18,9 +18,12 @@ namespace pawlodge::client_record_fields {
 
 namespace detail {
 
-// `index` kept to 0..count-1.
-inline std::size_t Slot(int index, int count) {
-    return static_cast<std::size_t>(std::clamp(index, 0, count - 1));
+// Text `index` of a run of `count` fields of `size` bytes from `at`; an index
+// out of range reads the nearest end of the run.
+inline std::string_view NthText(std::string_view record, std::size_t at, int index, int count,
+                                std::size_t size) {
+    return field_bytes::Text(
+        record, at + static_cast<std::size_t>(std::clamp(index, 0, count - 1)) * size, size);
 }
 
 }  // namespace detail
@@ -34,10 +37,8 @@ inline std::string_view FirstName(std::string_view record) {
 }
 // Line 0..3.
 inline std::string_view AddressLine(std::string_view record, int line) {
-    return field_bytes::Text(record,
-                             client_record_layout::kAddressAt +
-                                 detail::Slot(line, kAddressLines) * ClientRecord::kAddressSize,
-                             ClientRecord::kAddressSize);
+    return detail::NthText(record, client_record_layout::kAddressAt, line, kAddressLines,
+                           ClientRecord::kAddressSize);
 }
 inline std::string_view Telephone(std::string_view record) {
     return field_bytes::Text(record, client_record_layout::kTelephoneAt,
@@ -51,10 +52,8 @@ inline std::string_view Surname(std::string_view record) {
 }
 // Slot 0..5.
 inline std::string_view CatName(std::string_view record, int slot) {
-    return field_bytes::Text(record,
-                             client_record_layout::kCatNameAt +
-                                 detail::Slot(slot, kCatSlots) * ClientRecord::kCatNameSize,
-                             ClientRecord::kCatNameSize);
+    return detail::NthText(record, client_record_layout::kCatNameAt, slot, kCatSlots,
+                           ClientRecord::kCatNameSize);
 }
 inline std::string_view LastIn(std::string_view record) {
     return field_bytes::Text(record, client_record_layout::kLastInAt, ClientRecord::kVisitDateSize);
