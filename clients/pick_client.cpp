@@ -2,6 +2,8 @@
 
 #include "app/state/program.h"
 #include "help/help_dialogs.h"
+#include "store/client_record_fields.h"
+#include "store/record_file.h"
 
 namespace pawlodge {
 
@@ -158,6 +160,23 @@ void SearchClients(Program& program, const ClientNameEntry& entry) {
     program.matchTable.rows.clear();
     const std::string& text = entry.text;
     const int count = UsedEntryCount(program.clientIndex);
+    // A cat search reads the names straight from each file's bytes; only the
+    // client read last (or the one being matched) is decoded into the current
+    // record, which is left holding the last client read, as a full load of
+    // every client would leave it.
+    ReadResult read;
+    bool undecoded = false;
+    auto decodeLastRead = [&program, &read, &undecoded] {
+        if (!undecoded) {
+            return;
+        }
+        undecoded = false;
+        if (read.ok()) {
+            DecodeClientRecordInto(read.bytes, program.clientRecord);
+        } else {
+            program.clientRecord = ClientRecord{};
+        }
+    };
     for (int i = 1; i <= count; ++i) {
         const ClientIndexEntry& client = program.clientIndex.entries[static_cast<std::size_t>(i)];
         if (entry.kind == SearchKind::Person) {
@@ -170,17 +189,21 @@ void SearchClients(Program& program, const ClientNameEntry& entry) {
             }
             continue;
         }
-        program.clientRecord =
-            LoadClientRecord(program.files, program.dataDirectory, client.stem).record;
-        for (const std::string& name : program.clientRecord.catName) {
-            if (name.find(text) == std::string::npos) {
+        read = ReadClientFile(program.files, program.dataDirectory, client.stem,
+                              kClientRecordExtension, ClientRecord::kSize);
+        undecoded = true;
+        const std::string_view bytes = read.ok() ? std::string_view(read.bytes) : "";
+        for (int slot = 0; slot < kCatSlots; ++slot) {
+            if (client_record_fields::CatName(bytes, slot).find(text) == std::string_view::npos) {
                 continue;
             }
+            decodeLastRead();
             if (!AddMatch(program, client, i, "Matches > 8")) {
                 return;
             }
         }
     }
+    decodeLastRead();
 }
 
 bool ChooseClient(Program& program, const ClientNameEntry& entry) {

@@ -78,6 +78,37 @@ TEST_F(PickClientTest, CatSearchListsEachMatchingCatAndStopsAfterTwelve) {
     EXPECT_EQ(position, 2);
 }
 
+// With no cat found the current record is the last client read, decoded as a
+// load of it gives: whole, cut short, or cleared when its file is gone.
+TEST_F(PickClientTest, CatSearchWithoutMatchLeavesTheLastClientRead) {
+    const ClientRecord first = MakeClient("Adams", "Al", "AdamsAl1", {"Rex"});
+    const ClientRecord last = MakeClient("Brown", "Bo", "BrownBo1", {"Kit", "Tom"});
+    const std::string whole = EncodeClientRecord(last);
+    const struct {
+        const char* what;
+        std::string bytes;  // of the last client's file; none = no file
+        bool present;
+    } cases[] = {
+        {"whole", whole, true},
+        {"cut inside the cat names", whole.substr(0, 620), true},
+        {"missing", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Register({first, last});
+        if (c.present) {
+            Write("BrownBo1.DAT", c.bytes);
+        } else {
+            std::filesystem::remove(Path("BrownBo1.DAT"));
+        }
+        PickWith(kTaskCodeEditClient);
+        Run(Name("Zed", true) +
+            "dialog 2\n  expect 101 \"No Cat of name Zed found\"\n  press 2\nclose\nended\n");
+        EXPECT_FALSE(picked);
+        EXPECT_EQ(record, c.present ? DecodeClientRecord(c.bytes) : ClientRecord{});
+    }
+}
+
 TEST_F(PickClientTest, DeleteTaskSearchesALowerCaseNameAsTyped) {
     Register({MakeClient("Lockwood", "Al", "LockwAl1"), MakeClient("wood", "Bo", "woodBo12"),
               MakeClient("woodman", "Cy", "woodmCy1"), MakeClient("Wood", "Di", "WoodDi12")});
