@@ -19,6 +19,29 @@ std::string LowerAscii(std::string_view text) {
     return lower;
 }
 
+char LowerAsciiChar(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether `value` lower-cased holds `lowerText` (already lower case),
+// compared in place so that a scan makes no copy of each field.
+bool ContainsLowered(std::string_view value, std::string_view lowerText) {
+    if (lowerText.size() > value.size()) {
+        return false;
+    }
+    const std::size_t last = value.size() - lowerText.size();
+    for (std::size_t at = 0; at <= last; ++at) {
+        std::size_t k = 0;
+        while (k < lowerText.size() && LowerAsciiChar(value[at + k]) == lowerText[k]) {
+            ++k;
+        }
+        if (k == lowerText.size()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class ClientScan {
   public:
     ClientScan(const GlobalSearchRequest& request, const ClientRecord& record, int position,
@@ -35,7 +58,7 @@ class ClientScan {
         if (caseSpecific_ || asStored) {
             return value.find(text_) != std::string_view::npos;
         }
-        return LowerAscii(value).find(text_) != std::string::npos;
+        return ContainsLowered(value, text_);
     }
 
     void Check(std::string_view value, std::string_view tag, bool asStored = false) {
@@ -154,8 +177,9 @@ std::vector<std::string> GlobalSearchLines(Program& program, const GlobalSearchR
     std::vector<std::string> lines;
     const int used = UsedEntryCount(program.clientIndex);
     for (int position = 1; position <= used; ++position) {
-        const std::string stem = program.clientIndex.entries[position].stem;
-        program.clientRecord = LoadClientRecord(program.files, program.dataDirectory, stem).record;
+        const std::string& stem = program.clientIndex.entries[position].stem;
+        // One record reused for every client: no new texts per client.
+        LoadClientRecordInto(program.files, program.dataDirectory, stem, program.clientRecord);
         std::optional<std::string> memo;
         if (request.Searches(SearchField::Notes)) {
             Loaded<AutoMemo> loaded = LoadAutoMemo(program.files, program.dataDirectory, stem);
