@@ -125,7 +125,8 @@ std::string CommaList(const std::string* texts, std::size_t count) {
     std::string out;
     for (std::size_t i = 0; i < count; ++i) {
         if (!texts[i].empty()) {
-            out += texts[i] + ",";
+            out += texts[i];
+            out += ',';
         }
     }
     if (!out.empty()) {
@@ -206,8 +207,9 @@ std::vector<std::string> AllClientsLines(Program& program) {
     const int count = UsedEntryCount(program.clientIndex);
     for (int p = 1; p <= count; ++p) {
         const ClientIndexEntry& entry = program.clientIndex.entries[static_cast<std::size_t>(p)];
-        program.clientRecord =
-            LoadClientRecord(program.files, program.dataDirectory, entry.stem).record;
+        // Read into the one current record: it is left holding the last client.
+        LoadClientRecordInto(program.files, program.dataDirectory, entry.stem,
+                             program.clientRecord);
         const ClientRecord& record = program.clientRecord;
         const std::string name =
             (record.inactive != 0 ? "...." : "") + record.surname + " " + record.firstName;
