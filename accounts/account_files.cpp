@@ -1,10 +1,13 @@
 #include "accounts/account_files.h"
 
+#include <array>
 #include <cstdlib>
 #include <utility>
 
 #include "app/state/program.h"
+#include "store/account_records.h"
 #include "store/dates.h"
+#include "store/record_file.h"
 
 namespace pawlodge {
 
@@ -26,6 +29,17 @@ void RefuseUnreadable(Program& program, const std::string& stem) {
     refused.error = "It exists but could not be read, so saving would lose the accounts it holds.";
     program.Message(SaveFailureText(refused), "File Not Saved", MessageButtons::Ok,
                     MessageIcon::Stop);
+}
+
+// True when no account number is below the one before it: the bubble sort
+// would move nothing.
+bool InNumberOrder(const std::array<std::int32_t, AccountFile::kSlots>& numbers) {
+    for (std::size_t i = 1; i < numbers.size(); ++i) {
+        if (numbers[i] < numbers[i - 1]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -135,12 +149,16 @@ void TidyAccountFiles(Program& program) {
     const int count = UsedEntryCount(index);
     for (int position = 1; position <= count; ++position) {
         const std::string& stem = index.entries[position].stem;
-        Loaded<AccountFile> loaded = LoadAccountFile(program.files, program.dataDirectory, stem);
-        if (!loaded.ok()) {
+        // Most files are in order already: their numbers, read straight from
+        // the bytes, tell so without decoding the ten accounts.
+        const ReadResult accounts = ReadClientFile(program.files, program.dataDirectory, stem,
+                                                   kAccountFileExtension, AccountFile::kSize);
+        if (!accounts.ok() || InNumberOrder(AccountNumbersOf(accounts.bytes))) {
             continue;
         }
-        if (SortAccountsByNumber(loaded.record)) {
-            SaveAccountFile(program.files, program.dataDirectory, stem, loaded.record);
+        AccountFile file = DecodeAccountFile(accounts.bytes);
+        if (SortAccountsByNumber(file)) {
+            SaveAccountFile(program.files, program.dataDirectory, stem, file);
         }
     }
 }
