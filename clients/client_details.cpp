@@ -4,6 +4,7 @@
 #include "app/state/program.h"
 #include "clients/client_text.h"
 #include "clients/notes_book.h"
+#include "store/client_record_fields.h"
 #include "store/dates.h"
 #include "store/departed_cats.h"
 #include "store/record_file.h"
@@ -120,19 +121,21 @@ bool CanRead(const Program& program, std::string_view stem, std::string_view ext
     return ReadClientFile(program.files, program.dataDirectory, stem, extension, 1).ok();
 }
 
-// Each non-empty text followed by ",", the last "," left off.
-std::string CommaList(const std::string* texts, std::size_t count) {
-    std::string out;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!texts[i].empty()) {
-            out += texts[i];
+// The non-empty texts 0..count-1, joined by commas, added to `out`.
+template <typename TextAt>
+void AppendCommaList(std::string& out, int count, TextAt textAt) {
+    bool first = true;
+    for (int i = 0; i < count; ++i) {
+        const std::string_view text = textAt(i);
+        if (text.empty()) {
+            continue;
+        }
+        if (!first) {
             out += ',';
         }
+        out += text;
+        first = false;
     }
-    if (!out.empty()) {
-        out.pop_back();
-    }
-    return out;
 }
 
 }  // namespace
@@ -203,20 +206,44 @@ std::string AllClientsHeading(const Program& program) {
 }
 
 std::vector<std::string> AllClientsLines(Program& program) {
+    namespace field = client_record_fields;
     std::vector<std::string> lines;
     const int count = UsedEntryCount(program.clientIndex);
+    // The listed fields are read straight from each file's bytes; only the
+    // last client read is decoded, into the current record, which a full load
+    // of every client in turn would leave holding it.
+    ReadResult read;
     for (int p = 1; p <= count; ++p) {
         const ClientIndexEntry& entry = program.clientIndex.entries[static_cast<std::size_t>(p)];
-        // Read into the one current record: it is left holding the last client.
-        LoadClientRecordInto(program.files, program.dataDirectory, entry.stem,
-                             program.clientRecord);
-        const ClientRecord& record = program.clientRecord;
-        const std::string name =
-            (record.inactive != 0 ? "...." : "") + record.surname + " " + record.firstName;
-        const std::string cats = record.catName[0].empty() ? std::string("(No cat)")
-                                                           : CommaList(record.catName.data(), 3);
-        const std::string address = CommaList(record.address.data(), kAddressLines);
-        lines.push_back(" " + name + "\t" + cats + "\t" + address + "\t" + entry.stem);
+        read = ReadClientFile(program.files, program.dataDirectory, entry.stem,
+                              kClientRecordExtension, ClientRecord::kSize);
+        const std::string_view bytes = read.ok() ? std::string_view(read.bytes) : "";
+        std::string line = " ";
+        if (field::Inactive(bytes) != 0) {
+            line += "....";
+        }
+        line += field::Surname(bytes);
+        line += ' ';
+        line += field::FirstName(bytes);
+        line += '\t';
+        if (field::CatName(bytes, 0).empty()) {
+            line += "(No cat)";
+        } else {
+            AppendCommaList(line, 3, [bytes](int i) { return field::CatName(bytes, i); });
+        }
+        line += '\t';
+        AppendCommaList(line, kAddressLines,
+                        [bytes](int i) { return field::AddressLine(bytes, i); });
+        line += '\t';
+        line += entry.stem;
+        lines.push_back(std::move(line));
+    }
+    if (count >= 1) {
+        if (read.ok()) {
+            DecodeClientRecordInto(read.bytes, program.clientRecord);
+        } else {
+            program.clientRecord = ClientRecord{};
+        }
     }
     return lines;
 }
