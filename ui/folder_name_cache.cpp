@@ -193,22 +193,43 @@ void FolderNameCache::ForgetAll() {
     }
 }
 
+bool FolderNameCache::Settled(const Stamp& stamp, const timespec& readAt, long long settled) {
+    const long long lastChange = std::max(Nanoseconds(stamp.changed), Nanoseconds(stamp.modified));
+    return Nanoseconds(readAt) - lastChange >= settled;
+}
+
 std::vector<std::string> FolderNameCache::Matching(const std::string& folder,
                                                    const std::string& name) {
     const std::string lowerName = AsciiLowerCase(name);
     const std::lock_guard<std::mutex> hold(mutex_);
-    TakeNotices();
+    // Read before the stamp: a change made after this moment carries a later
+    // change time than a stamp settled by then.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
     Stamp before;
     if (!StampOf(folder, before)) {
         return {};
     }
     const Identity identity{before.device, before.inode};
-    if (const auto kept = listings_.find(identity); kept != listings_.end()) {
-        if (kept->second.watch >= 0 || kept->second.stamp == before) {
+    if (auto kept = listings_.find(identity); kept != listings_.end()) {
+        if (kept->second.watch >= 0) {
+            if (kept->second.settledAtNotices && kept->second.stamp == before) {
+                return Lookup(kept->second.names, lowerName);
+            }
+            TakeNotices();  // may forget this folder (its watch ended)
+            kept = listings_.find(identity);
+            if (kept != listings_.end()) {
+                kept->second.stamp = before;
+                kept->second.settledAtNotices = Settled(before, now, options_.settledLocally);
+                return Lookup(kept->second.names, lowerName);
+            }
+        } else if (kept->second.stamp == before) {
             return Lookup(kept->second.names, lowerName);
+        } else {
+            Forget(identity);
         }
-        Forget(identity);
     }
+    TakeNotices();
 
     if (listings_.size() >= kMostFolders) {
         ForgetAll();
@@ -218,21 +239,18 @@ std::vector<std::string> FolderNameCache::Matching(const std::string& folder,
     Listing listing;
     listing.stamp = before;
     listing.watch = Watch(folder);
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
     listing.names = ReadNames(folder);
     ++folderReads_;
     std::vector<std::string> found = Lookup(listing.names, lowerName);
 
     bool keep = listing.watch >= 0;
-    if (!keep) {
+    if (keep) {
+        listing.settledAtNotices = Settled(before, now, options_.settledLocally);
+    } else {
         Stamp after;
-        const long long lastChange =
-            std::max(Nanoseconds(before.changed), Nanoseconds(before.modified));
         const long long settled =
             IsLocal(folder) ? options_.settledLocally : options_.settledElsewhere;
-        keep =
-            StampOf(folder, after) && after == before && Nanoseconds(now) - lastChange >= settled;
+        keep = StampOf(folder, after) && after == before && Settled(before, now, settled);
     }
     if (keep) {
         if (listing.watch >= 0) {

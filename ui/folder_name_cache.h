@@ -68,10 +68,15 @@ class FolderNameCache {
     struct Listing {
         Stamp stamp;
         int watch = -1;  // the inotify watch; -1: kept by the stamp instead
+        // A watched folder whose stamp, when the notices were last taken, was
+        // of a settled folder: while it still is, nothing has changed since,
+        // and the lookup needs no look at the notices.
+        bool settledAtNotices = false;
         Names names;
     };
 
     static bool StampOf(const std::string& folder, Stamp& stamp);
+    static bool Settled(const Stamp& stamp, const timespec& readAt, long long settled);
     static bool IsLocal(const std::string& folder);
     static Names ReadNames(const std::string& folder);
     static std::vector<std::string> Lookup(const Names& names, const std::string& lowerName);
