@@ -156,8 +156,9 @@ std::optional<std::string> DiskFileSystem::FindOtherSpelling(const std::string& 
     }
     // Two spellings in one folder: the first in byte order, so every run
     // picks the same one.
-    for (const std::string& entry :
-         names_->Matching(FolderToOpen(split.folderPrefix), split.name)) {
+    static const std::string kCurrentFolder = ".";
+    const std::string& folder = split.folderPrefix.empty() ? kCurrentFolder : split.folderPrefix;
+    for (const std::string& entry : names_->Matching(folder, split.name)) {
         if (IsRegularFile(split.folderPrefix + entry)) {
             return split.folderPrefix + entry;
         }

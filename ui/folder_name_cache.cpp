@@ -100,19 +100,35 @@ FolderNameCache::Names FolderNameCache::ReadNames(const std::string& folder) {
         if (name == "." || name == "..") {
             continue;
         }
-        names.emplace(AsciiLowerCase(std::string(name)), std::string(name));
+        Add(names, AsciiLowerCase(std::string(name)), std::string(name));
     }
     ::closedir(dir);
     return names;
 }
 
 std::vector<std::string> FolderNameCache::Lookup(const Names& names, const std::string& lowerName) {
-    std::vector<std::string> found;
-    for (auto at = names.lower_bound({lowerName, std::string()});
-         at != names.end() && at->first == lowerName; ++at) {
-        found.push_back(at->second);  // in byte order within one lower-case form
+    const auto at = names.find(lowerName);
+    return at == names.end() ? std::vector<std::string>() : at->second;
+}
+
+void FolderNameCache::Add(Names& names, std::string lower, std::string name) {
+    std::vector<std::string>& spellings = names[std::move(lower)];
+    const auto at = std::lower_bound(spellings.begin(), spellings.end(), name);
+    if (at == spellings.end() || *at != name) {
+        spellings.insert(at, std::move(name));
     }
-    return found;
+}
+
+void FolderNameCache::Remove(Names& names, const std::string& lower, const std::string& name) {
+    const auto spellings = names.find(lower);
+    if (spellings == names.end()) {
+        return;
+    }
+    std::vector<std::string>& list = spellings->second;
+    list.erase(std::remove(list.begin(), list.end(), name), list.end());
+    if (list.empty()) {
+        names.erase(spellings);
+    }
 }
 
 int FolderNameCache::Watch(const std::string& folder) {
@@ -167,9 +183,9 @@ void FolderNameCache::TakeNotices() {
             std::string entry(name, ::strnlen(name, event.len));
             std::string lower = AsciiLowerCase(entry);
             if ((event.mask & (IN_CREATE | IN_MOVED_TO)) != 0) {
-                listing->second.names.emplace(std::move(lower), std::move(entry));
+                Add(listing->second.names, std::move(lower), std::move(entry));
             } else if ((event.mask & (IN_DELETE | IN_MOVED_FROM)) != 0) {
-                listing->second.names.erase({lower, entry});
+                Remove(listing->second.names, lower, entry);
             }
         }
     }

@@ -19,8 +19,8 @@
 #include <ctime>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,7 +64,9 @@ class FolderNameCache {
         bool operator==(const Stamp& other) const;
     };
     using Identity = std::pair<dev_t, ino_t>;
-    using Names = std::set<std::pair<std::string, std::string>>;  // (lower case, name)
+    // Lower case -> the names of that form, in byte order (hashed: a lookup
+    // is one probe, where most are misses).
+    using Names = std::unordered_map<std::string, std::vector<std::string>>;
     struct Listing {
         Stamp stamp;
         int watch = -1;  // the inotify watch; -1: kept by the stamp instead
@@ -80,6 +82,8 @@ class FolderNameCache {
     static bool IsLocal(const std::string& folder);
     static Names ReadNames(const std::string& folder);
     static std::vector<std::string> Lookup(const Names& names, const std::string& lowerName);
+    static void Add(Names& names, std::string lower, std::string name);
+    static void Remove(Names& names, const std::string& lower, const std::string& name);
 
     // Starts a watch of `folder`; -1 when none can be had.
     int Watch(const std::string& folder);
