@@ -89,7 +89,7 @@ std::string RebateLine(const AccountRecord& a, char sym) {
 }
 
 std::string ClientName(const ClientRecord& client) {
-    return client.style + " " + client.firstName + " " + client.surname;
+    return FullName(client);
 }
 
 void LetterHeading(Program& program, PageWriter& out) {

@@ -47,7 +47,7 @@ class AccountPreparationLogic : public DialogLogic {
             form.Show(kSpecialNotes, false);
         }
         const ClientRecord& client = p.clientRecord;
-        form.SetText(kClientName, client.style + " " + client.firstName + " " + client.surname);
+        form.SetText(kClientName, FullName(client));
         ShowStayDates(form);
         form.SetText(kReceiptNumber, std::to_string(p.account.accountNumber));
         int cats = 0;

@@ -82,7 +82,7 @@ std::string StemOfAccountFile(const std::string& name) {
 
 void AddMatchLines(std::vector<std::string>& lines, const ClientRecord& client,
                    const AccountRecord& a) {
-    lines.push_back(client.style + " " + client.firstName + " " + client.surname);
+    lines.push_back(FullName(client));
     lines.push_back(FormatText("   Arrival: %s          Departure: %s", a.arrivalDate.c_str(),
                                a.departureDate.c_str()));
     lines.push_back(FormatText("   Account Total: %c%.2f", a.currencySymbol,

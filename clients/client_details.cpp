@@ -66,7 +66,7 @@ std::string FoodList(const std::array<std::string, kFoodsPerGroup>& foods) {
 std::vector<std::string> DetailsLines(const ClientRecord& record, std::string_view currentStem,
                                       int thisYear, View view) {
     std::vector<std::string> lines;
-    lines.push_back(record.style + " " + record.firstName + " " + record.surname);
+    lines.push_back(FullName(record));
     for (std::size_t i = 0; i < 3; ++i) {
         if (!record.address[i].empty()) {
             lines.push_back(record.address[i]);
@@ -191,8 +191,7 @@ std::vector<std::string> PreviousClientLines(const ClientRecord& record,
 }
 
 std::string PreviousClientCaption(const ClientRecord& record) {
-    return "Detais of Previous Client " + record.style + " " + record.firstName + " " +
-           record.surname;
+    return "Detais of Previous Client " + FullName(record);
 }
 
 std::string AllClientsHeading(const Program& program) {

@@ -17,8 +17,7 @@ class NoteBookLogic : public DialogLogic {
 
     void Open(Form& form) override {
         const ClientRecord& record = program_.clientRecord;
-        form.SetText(kNoteBookTitle,
-                     "Notes for " + record.style + " " + record.firstName + " " + record.surname);
+        form.SetText(kNoteBookTitle, "Notes for " + FullName(record));
         const NoteBookRead read =
             LoadNoteBook(program_.files, program_.dataDirectory, program_.currentStem);
         if (read.ok()) {

@@ -21,7 +21,7 @@ constexpr std::string_view kFootCode = "2, 6, -10, 5, n, 010, A";
 constexpr std::string_view kGapCode = "5, 12, 0, 3, n, 000, A";
 
 std::string OwnerName(const ClientRecord& record) {
-    return record.style + " " + record.firstName + " " + record.surname;
+    return FullName(record);
 }
 
 std::string FourAddressLines(const ClientRecord& record) {

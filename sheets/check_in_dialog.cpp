@@ -65,7 +65,7 @@ class CheckInLogic : public DialogLogic {
             form.Show(kPrintSpecialNotes, false);
         }
 
-        form.SetText(kClientName, record.style + " " + record.firstName + " " + record.surname);
+        form.SetText(kClientName, FullName(record));
         form.SetText(kArrivalDate, stay.arrivalDate);
         form.SetText(kArrivalTime, stay.arrivalTime);
         form.SetText(kDepartureDate, stay.departureDate);

@@ -94,8 +94,7 @@ void ComposePenLabel(Program& program, const ArrivalSheetOptions& options) {
     AppendPrintLine(page, "3, 4, 0, 1, n, 000, A",
                     stay.arrivalWeekday + " " + stay.arrivalDate + " -> " + stay.departureWeekday +
                         " " + stay.departureDate);
-    AppendPrintLine(page, "4, 6, 0, 1, n, 000, A",
-                    record.style + " " + record.firstName + " " + record.surname);
+    AppendPrintLine(page, "4, 6, 0, 1, n, 000, A", FullName(record));
 
     if (options.printSpecialNotes) {
         NoteBook(program, page, catNames);

@@ -105,6 +105,10 @@ void CompactCatEntries(ClientRecord& record) {
     }
 }
 
+std::string FullName(const ClientRecord& record) {
+    return record.style + " " + record.firstName + " " + record.surname;
+}
+
 std::string MobileNumber(const ClientRecord& record) {
     return record.mobile.substr(0, record.mobile.find("::"));
 }

@@ -133,6 +133,8 @@ void CompactCatEntries(ClientRecord& record);
 
 // `mobile` before the first "::" (the whole text when there is none).
 std::string MobileNumber(const ClientRecord& record);
+// "style firstName surname", as every heading and page names the client.
+std::string FullName(const ClientRecord& record);
 
 inline constexpr std::string_view kRedNoteMarker = "#R#";
 inline constexpr std::string_view kRedNotePrefix = "#R# ";
