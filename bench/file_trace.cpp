@@ -36,11 +36,12 @@ std::optional<std::string> TracingFileSystem::FindFile(const std::string& path) 
     return Inner().FindFile(path);
 }
 
-ReadResult TracingFileSystem::ReadFile(const std::string& path, std::size_t limit) const {
+void TracingFileSystem::ReadFileInto(const std::string& path, std::size_t limit,
+                                     ReadResult& into) const {
     if (recording_) {
         trace_.reads.push_back({path, limit});
     }
-    return Inner().ReadFile(path, limit);
+    Inner().ReadFileInto(path, limit, into);
 }
 
 WriteResult TracingFileSystem::WriteFileAtomic(const std::string& path, const std::string& bytes) {

@@ -45,7 +45,7 @@ class TracingFileSystem : public ForwardingFileSystem {
     }
 
     std::optional<std::string> FindFile(const std::string& path) const override;
-    ReadResult ReadFile(const std::string& path, std::size_t limit = SIZE_MAX) const override;
+    void ReadFileInto(const std::string& path, std::size_t limit, ReadResult& into) const override;
     WriteResult WriteFileAtomic(const std::string& path, const std::string& bytes) override;
     WriteResult CopyFile(const std::string& from, const std::string& to) override;
     bool DeleteFile(const std::string& path) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "app/state/program.h"
 #include "store/auto_memo.h"
@@ -48,6 +49,44 @@ bool ContainsLowered(std::string_view value, std::string_view lowerText) {
     return false;
 }
 
+// Where `text` starts in `bytes` (lower case when case is ignored), every
+// place in order, into `starts`. Every field searched is a run of a record's
+// bytes, so a field holds the text only where one of these lies inside it: a
+// record is looked at with one fast pass over its bytes for the text's first
+// character, and only the fields holding a start are measured and compared.
+void FindStarts(std::string_view bytes, std::string_view text, bool caseSpecific,
+                std::vector<std::size_t>& starts) {
+    starts.clear();
+    if (text.empty() || text.size() > bytes.size()) {
+        return;
+    }
+    if (caseSpecific) {
+        for (std::size_t at = bytes.find(text); at != std::string_view::npos;
+             at = bytes.find(text, at + 1)) {
+            starts.push_back(at);
+        }
+        return;
+    }
+    const char first = text.front();
+    const bool letter = first >= 'a' && first <= 'z';
+    const char firstForms[] = {first, static_cast<char>(first - 'a' + 'A')};
+    const std::string_view rest = text.substr(1);
+    const std::size_t last = bytes.size() - text.size();
+    for (const char form : std::span(firstForms, letter ? 2 : 1)) {
+        for (std::size_t at = bytes.find(form); at != std::string_view::npos && at <= last;
+             at = bytes.find(form, at + 1)) {
+            const std::string_view after = bytes.substr(at + 1, rest.size());
+            if (std::equal(after.begin(), after.end(), rest.begin(),
+                           [](char c, char lower) { return LowerAsciiChar(c) == lower; })) {
+                starts.push_back(at);
+            }
+        }
+    }
+    if (letter) {
+        std::sort(starts.begin(), starts.end());
+    }
+}
+
 // The texts a search looks at: viewed in a decoded record, or straight in the
 // bytes of a record file (read as the decoder reads them), so that a walk over
 // the register decodes no record it only searches.
@@ -86,34 +125,66 @@ SearchedTexts TextsOf(const ClientRecord& r) {
     return t;
 }
 
-template <std::size_t N>
-void ViewRun(std::array<std::string_view, N>& views, std::string_view bytes, std::size_t at,
-             std::size_t size) {
-    for (std::size_t i = 0; i < N; ++i) {
-        views[i] = field_bytes::Text(bytes, at + i * size, size);
-    }
-}
+// The fields of a record file's bytes, read as the decoder reads them; a
+// field in which the sought text does not start is left empty, unmeasured
+// (it cannot hold the text), unless `whole` asks for its value.
+class FieldViews {
+  public:
+    FieldViews(std::string_view bytes, const std::vector<std::size_t>* starts, std::size_t textSize)
+        : bytes_(bytes), starts_(starts), textSize_(textSize) {}
 
-SearchedTexts TextsOf(std::string_view bytes) {
+    std::string_view View(std::size_t at, std::size_t size, bool whole = false) const {
+        return whole || MayHold(at, size) ? field_bytes::Text(bytes_, at, size)
+                                          : std::string_view();
+    }
+
+    template <std::size_t N>
+    void ViewRun(std::array<std::string_view, N>& views, std::size_t at, std::size_t size,
+                 bool whole = false) const {
+        for (std::size_t i = 0; i < N; ++i) {
+            views[i] = View(at + i * size, size, whole);
+        }
+    }
+
+  private:
+    bool MayHold(std::size_t at, std::size_t size) const {
+        if (starts_ == nullptr) {
+            return true;
+        }
+        const auto start = std::lower_bound(starts_->begin(), starts_->end(), at);
+        return start != starts_->end() && *start + textSize_ <= at + size;
+    }
+
+    std::string_view bytes_;
+    const std::vector<std::size_t>* starts_;  // null: every field in full
+    std::size_t textSize_;
+};
+
+// The texts of a record file's bytes. The names that head every line are
+// always read in full; with `starts` (see FindStarts) the other fields only
+// where the text starts in them.
+SearchedTexts TextsOf(std::string_view bytes, const std::vector<std::size_t>* starts,
+                      std::size_t textSize) {
     namespace at = client_record_layout;
     using R = ClientRecord;
+    const FieldViews fields(bytes, starts, textSize);
     SearchedTexts t;
-    t.style = field_bytes::Text(bytes, at::kStyleAt, R::kStyleSize);
-    t.firstName = field_bytes::Text(bytes, at::kFirstNameAt, R::kFirstNameSize);
-    t.telephone = field_bytes::Text(bytes, at::kTelephoneAt, R::kTelephoneSize);
-    t.vet = field_bytes::Text(bytes, at::kVetAt, R::kVetSize);
-    t.surname = field_bytes::Text(bytes, at::kSurnameAt, R::kSurnameSize);
-    t.email = field_bytes::Text(bytes, at::kEmailAt, R::kEmailSize);
-    t.mobile = field_bytes::Text(bytes, at::kMobileAt, R::kMobileSize);
-    ViewRun(t.address, bytes, at::kAddressAt, R::kAddressSize);
-    ViewRun(t.catColour, bytes, at::kCatColourAt, R::kCatColourSize);
-    ViewRun(t.catName, bytes, at::kCatNameAt, R::kCatNameSize);
-    ViewRun(t.catBreed, bytes, at::kCatBreedAt, R::kCatBreedSize);
-    ViewRun(t.notes, bytes, at::kNotesAt, R::kNoteSize);
+    t.style = fields.View(at::kStyleAt, R::kStyleSize);
+    t.firstName = fields.View(at::kFirstNameAt, R::kFirstNameSize, true);
+    t.telephone = fields.View(at::kTelephoneAt, R::kTelephoneSize);
+    t.vet = fields.View(at::kVetAt, R::kVetSize);
+    t.surname = fields.View(at::kSurnameAt, R::kSurnameSize, true);
+    t.email = fields.View(at::kEmailAt, R::kEmailSize);
+    t.mobile = fields.View(at::kMobileAt, R::kMobileSize);
+    fields.ViewRun(t.address, at::kAddressAt, R::kAddressSize);
+    fields.ViewRun(t.catColour, at::kCatColourAt, R::kCatColourSize);
+    fields.ViewRun(t.catName, at::kCatNameAt, R::kCatNameSize, true);
+    fields.ViewRun(t.catBreed, at::kCatBreedAt, R::kCatBreedSize);
+    fields.ViewRun(t.notes, at::kNotesAt, R::kNoteSize);
     constexpr std::size_t kGroupSize = kFoodsPerGroup * R::kFoodSize;
     for (std::size_t g = 0; g < kFoodGroups; ++g) {
-        ViewRun(t.favouriteFoods[g], bytes, at::kFavouriteFoodsAt + g * kGroupSize, R::kFoodSize);
-        ViewRun(t.forbiddenFoods[g], bytes, at::kForbiddenFoodsAt + g * kGroupSize, R::kFoodSize);
+        fields.ViewRun(t.favouriteFoods[g], at::kFavouriteFoodsAt + g * kGroupSize, R::kFoodSize);
+        fields.ViewRun(t.forbiddenFoods[g], at::kForbiddenFoodsAt + g * kGroupSize, R::kFoodSize);
     }
     return t;
 }
@@ -142,11 +213,13 @@ class ClientScan {
         if (!Matches(value, asStored)) {
             return;
         }
-        std::string line = Names();
+        std::string line = Names(value.size() + tag.size() + stem_.size() + 16);
         line += value;
         line += "\t";
         line += tag;
-        line += "\t\t" + std::to_string(position_) + " \t";
+        line += "\t\t";
+        line += std::to_string(position_);
+        line += " \t";
         line += stem_;
         lines_.push_back(std::move(line));
     }
@@ -155,23 +228,30 @@ class ClientScan {
         if (!Matches(colour)) {
             return;
         }
-        std::string cats;
+        std::size_t catsSize = 0;
+        for (const std::string_view name : record_.catName) {
+            catsSize += name.size() + 1;
+        }
+        std::string line = Names(colour.size() + catsSize + stem_.size() + 8);
+        line += colour;
+        line += "  (";
         for (const std::string_view name : record_.catName) {
             if (HasAlphanumeric(name)) {
-                cats += name;
-                cats += ',';
+                line += name;
+                line += ',';
             }
         }
-        std::string line = Names();
-        line += colour;
-        line += "  (" + cats + ") \t\t";
+        line += ") \t\t";
         line += stem_;
         lines_.push_back(std::move(line));
     }
 
   private:
-    std::string Names() const {
-        std::string line = " ";
+    // The start of a line, with room for `more` characters after it.
+    std::string Names(std::size_t more) const {
+        std::string line;
+        line.reserve(record_.surname.size() + record_.firstName.size() + 3 + more);
+        line += " ";
         line += record_.surname;
         line += "\t";
         line += record_.firstName;
@@ -279,19 +359,30 @@ std::vector<std::string> GlobalSearchLines(Program& program, const GlobalSearchR
     // decoded, into the current record, which a full load of every client in
     // turn would leave holding it.
     ReadResult read;
+    ReadResult memoRead;
+    std::vector<std::size_t> starts;
     for (int position = 1; position <= used; ++position) {
         const std::string& stem = program.clientIndex.entries[position].stem;
-        read = ReadClientFile(program.files, program.dataDirectory, stem, kClientRecordExtension,
-                              ClientRecord::kSize);
+        ReadClientFileInto(program.files, program.dataDirectory, stem, kClientRecordExtension,
+                           ClientRecord::kSize, read);
         std::optional<std::string> memo;
         if (request.Searches(SearchField::Notes)) {
-            Loaded<AutoMemo> loaded = LoadAutoMemo(program.files, program.dataDirectory, stem);
-            if (loaded.ok()) {
-                memo = std::move(loaded.record.text);
+            ReadClientFileInto(program.files, program.dataDirectory, stem, kAutoMemoExtension,
+                               AutoMemo::kSize, memoRead);
+            if (memoRead.ok()) {
+                memo = DecodeAutoMemo(memoRead.bytes).text;
             }
         }
         const std::string_view bytes = read.ok() ? std::string_view(read.bytes) : "";
-        Search(request, text, TextsOf(bytes), memo, position, stem, lines);
+        if (text.empty()) {
+            Search(request, text, TextsOf(bytes, nullptr, 0), memo, position, stem, lines);
+            continue;
+        }
+        FindStarts(bytes, text, request.caseSpecific, starts);
+        if (!starts.empty() || (memo && memo->size() >= text.size())) {
+            Search(request, text, TextsOf(bytes, &starts, text.size()), memo, position, stem,
+                   lines);
+        }
     }
     if (used >= 1) {
         if (read.ok()) {

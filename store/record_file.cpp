@@ -31,6 +31,17 @@ ReadResult ReadClientFile(const FileSystem& files, std::string_view dataDirector
     return ReadRecordFile(files, ClientFilePath(dataDirectory, stem, extension), size);
 }
 
+void ReadClientFileInto(const FileSystem& files, std::string_view dataDirectory,
+                        std::string_view stem, std::string_view extension, std::size_t size,
+                        ReadResult& into) {
+    const std::string path = ClientFilePath(dataDirectory, stem, extension);
+    if (path.empty()) {
+        into = ReadResult{ReadStatus::Missing, {}, {}};
+        return;
+    }
+    files.ReadFileInto(path, size, into);
+}
+
 WriteResult WriteClientFile(FileSystem& files, std::string_view dataDirectory,
                             std::string_view stem, std::string_view extension,
                             const std::string& bytes) {

@@ -45,6 +45,10 @@ std::string ClientFilePath(std::string_view dataDirectory, std::string_view stem
 // Reads at most `size` bytes of a client's file; Missing when the stem is not safe.
 ReadResult ReadClientFile(const FileSystem& files, std::string_view dataDirectory,
                           std::string_view stem, std::string_view extension, std::size_t size);
+// The same into `into`, whose room is used again (see FileSystem::ReadFileInto).
+void ReadClientFileInto(const FileSystem& files, std::string_view dataDirectory,
+                        std::string_view stem, std::string_view extension, std::size_t size,
+                        ReadResult& into);
 // Writes a client's file whole; refused (not ok) when the stem is not safe.
 WriteResult WriteClientFile(FileSystem& files, std::string_view dataDirectory,
                             std::string_view stem, std::string_view extension,

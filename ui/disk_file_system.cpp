@@ -168,13 +168,13 @@ std::optional<std::string> DiskFileSystem::FindOtherSpelling(const std::string& 
 
 namespace {
 
-// Reads an open file from its start, at most `limit` bytes in all. `size` is
-// what the file held when it was opened: that much is read straight into the
-// result in one piece; then a last read finds the end (a file that has grown
-// since is read on to its end).
-ReadResult ReadOpenFile(int fd, std::size_t limit, std::size_t size) {
+// Reads an open file from its start into `result`, at most `limit` bytes in
+// all. `size` is what the file held when it was opened: that much is read
+// straight into the result in one piece; then a last read finds the end (a
+// file that has grown since is read on to its end).
+void ReadOpenFile(int fd, std::size_t limit, std::size_t size, ReadResult& result) {
     constexpr std::size_t kStep = 4096;
-    ReadResult result;
+    result.error.clear();
     std::string& bytes = result.bytes;
     std::size_t room = std::min(limit, size);
     std::size_t have = 0;
@@ -195,7 +195,7 @@ ReadResult ReadOpenFile(int fd, std::size_t limit, std::size_t size) {
             result.status = ReadStatus::Failed;
             result.error = Reason(errno);
             bytes.clear();
-            return result;
+            return;
         }
         if (got == 0) {
             break;  // the end of the file
@@ -204,7 +204,6 @@ ReadResult ReadOpenFile(int fd, std::size_t limit, std::size_t size) {
     }
     bytes.resize(have);
     result.status = ReadStatus::Ok;
-    return result;
 }
 
 // Opens an existing regular file for reading and tells its size; -1 with
@@ -228,8 +227,8 @@ int OpenRegularFile(const std::string& path, std::size_t& size) {
 
 }  // namespace
 
-ReadResult DiskFileSystem::ReadFile(const std::string& path, std::size_t limit) const {
-    ReadResult result;
+void DiskFileSystem::ReadFileInto(const std::string& path, std::size_t limit,
+                                  ReadResult& result) const {
     // The file as named is by far the most common case: opened at once, with
     // no look at the folder.
     std::size_t size = 0;
@@ -239,18 +238,20 @@ ReadResult DiskFileSystem::ReadFile(const std::string& path, std::size_t limit) 
         const std::optional<std::string> found = FindOtherSpelling(path);
         if (!found) {
             result.status = ReadStatus::Missing;
-            return result;
+            result.bytes.clear();
+            result.error.clear();
+            return;
         }
         fd = OpenRegularFile(*found, size);
     }
     if (fd < 0) {
         result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
         result.error = Reason(errno);
-        return result;
+        result.bytes.clear();
+        return;
     }
-    result = ReadOpenFile(fd, limit, size);
+    ReadOpenFile(fd, limit, size, result);
     ::close(fd);
-    return result;
 }
 
 int DiskFileSystem::WriteAll(int fd, std::string_view bytes) {

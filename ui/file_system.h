@@ -24,13 +24,22 @@ struct WriteResult {
 };
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     // The path of an existing file: `path` itself, or one whose file name differs
     // only in letter case; nullopt when neither exists.
     virtual std::optional<std::string> FindFile(const std::string& path) const = 0;
     // Reads at most `limit` bytes of the file (found as FindFile does).
-    virtual ReadResult ReadFile(const std::string& path, std::size_t limit = SIZE_MAX) const = 0;
+    ReadResult ReadFile(const std::string& path, std::size_t limit = SIZE_MAX) const {
+        ReadResult result;
+        ReadFileInto(path, limit, result);
+        return result;
+    }
+    // The same into `into`, all of whose fields are set anew. The room its
+    // bytes already have is used again: a walk over the register reads
+    // thousands of files of one size.
+    virtual void ReadFileInto(const std::string& path, std::size_t limit,
+                              ReadResult& into) const = 0;
     // Temporary file in the same folder, flushed, synced, renamed over the target
     // (the existing file of another letter case, when there is one).
     virtual WriteResult WriteFileAtomic(const std::string& path, const std::string& bytes) = 0;
@@ -45,9 +54,7 @@ public:
     virtual std::optional<std::uint64_t> FreeSpace(const std::string& folder) const = 0;
     // Names of the folders directly inside `folder` (without "." and ".."),
     // sorted. A file system without folders of its own lists none.
-    virtual std::vector<std::string> ListFolders(const std::string& /*folder*/) const {
-        return {};
-    }
+    virtual std::vector<std::string> ListFolders(const std::string& /*folder*/) const { return {}; }
 };
 
 }  // namespace pawlodge

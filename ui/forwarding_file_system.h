@@ -14,8 +14,8 @@ class ForwardingFileSystem : public FileSystem {
     std::optional<std::string> FindFile(const std::string& path) const override {
         return inner_.FindFile(path);
     }
-    ReadResult ReadFile(const std::string& path, std::size_t limit = SIZE_MAX) const override {
-        return inner_.ReadFile(path, limit);
+    void ReadFileInto(const std::string& path, std::size_t limit, ReadResult& into) const override {
+        inner_.ReadFileInto(path, limit, into);
     }
     WriteResult WriteFileAtomic(const std::string& path, const std::string& bytes) override {
         return inner_.WriteFileAtomic(path, bytes);

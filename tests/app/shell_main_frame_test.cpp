@@ -194,11 +194,12 @@ ended
 class UnreadableIndex : public ForwardingFileSystem {
   public:
     using ForwardingFileSystem::ForwardingFileSystem;
-    ReadResult ReadFile(const std::string& path, std::size_t limit) const override {
+    void ReadFileInto(const std::string& path, std::size_t limit, ReadResult& into) const override {
         if (path.ends_with("/FIDEX.CTL")) {
-            return {ReadStatus::Failed, "", "Input/output error"};
+            into = {ReadStatus::Failed, "", "Input/output error"};
+            return;
         }
-        return Inner().ReadFile(path, limit);
+        Inner().ReadFileInto(path, limit, into);
     }
 };
 

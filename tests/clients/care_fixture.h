@@ -45,11 +45,12 @@ class FaultyFileSystem : public ForwardingFileSystem {
     FaultyFileSystem(FileSystem& inner, FileFaults faults)
         : ForwardingFileSystem(inner), faults_(std::move(faults)) {}
 
-    ReadResult ReadFile(const std::string& path, std::size_t limit) const override {
+    void ReadFileInto(const std::string& path, std::size_t limit, ReadResult& into) const override {
         if (faults_.unreadable.contains(Name(path)) && Inner().FindFile(path)) {
-            return ReadResult{ReadStatus::Failed, {}, "Permission denied"};
+            into = ReadResult{ReadStatus::Failed, {}, "Permission denied"};
+            return;
         }
-        return Inner().ReadFile(path, limit);
+        Inner().ReadFileInto(path, limit, into);
     }
     bool DeleteFile(const std::string& path) override {
         return !faults_.undeletable.contains(Name(path)) && Inner().DeleteFile(path);

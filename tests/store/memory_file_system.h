@@ -34,15 +34,15 @@ class MemoryFileSystem : public FileSystem {
         return std::nullopt;
     }
 
-    ReadResult ReadFile(const std::string& path, std::size_t limit) const override {
+    void ReadFileInto(const std::string& path, std::size_t limit, ReadResult& into) const override {
         const std::optional<std::string> found = FindFile(path);
         if (!found) {
-            return ReadResult{ReadStatus::Missing, {}, {}};
+            into = ReadResult{ReadStatus::Missing, {}, {}};
+        } else if (unreadable.count(*found) != 0) {
+            into = ReadResult{ReadStatus::Failed, {}, "Permission denied"};
+        } else {
+            into = ReadResult{ReadStatus::Ok, files.at(*found).substr(0, limit), {}};
         }
-        if (unreadable.count(*found) != 0) {
-            return ReadResult{ReadStatus::Failed, {}, "Permission denied"};
-        }
-        return ReadResult{ReadStatus::Ok, files.at(*found).substr(0, limit), {}};
     }
 
     WriteResult WriteFileAtomic(const std::string& path, const std::string& bytes) override {

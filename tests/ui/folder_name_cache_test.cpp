@@ -155,14 +155,30 @@ TEST(DiskFileSystemReadTest, ReadsWholeFilesOrTheirLeadingBytes) {
         std::size_t limit;
         std::string expected;
     };
-    for (const Case& c :
-         {Case{"NOTES.NTS", SIZE_MAX, big}, Case{"NOTES.NTS", 9064, big.substr(0, 9064)},
-          Case{"NOTES.NTS", big.size() + 1, big}, Case{"NOTES.NTS", 0, ""},
-          Case{"EMPTY.NTS", SIZE_MAX, ""}, Case{"EMPTY.NTS", 2763, ""}}) {
+    const Case cases[] = {Case{"NOTES.NTS", SIZE_MAX, big},
+                          Case{"NOTES.NTS", 9064, big.substr(0, 9064)},
+                          Case{"NOTES.NTS", big.size() + 1, big},
+                          Case{"NOTES.NTS", 0, ""},
+                          Case{"EMPTY.NTS", SIZE_MAX, ""},
+                          Case{"EMPTY.NTS", 2763, ""},
+                          Case{"NOTES.NTS", 2763, big.substr(0, 2763)}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.limit));
         const ReadResult read = files.ReadFile(folder / c.name, c.limit);
         EXPECT_EQ(read.status, ReadStatus::Ok);
         EXPECT_EQ(read.bytes, c.expected);
+    }
+    // One result read into again and again, a missing file between each:
+    // nothing of an earlier read is left in it.
+    ReadResult reused;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("into ") + c.name + " " + std::to_string(c.limit));
+        files.ReadFileInto(folder / c.name, c.limit, reused);
+        EXPECT_EQ(reused.status, ReadStatus::Ok);
+        EXPECT_EQ(reused.bytes, c.expected);
+        files.ReadFileInto(folder / "GONE.NTS", c.limit, reused);
+        EXPECT_EQ(reused.status, ReadStatus::Missing);
+        EXPECT_EQ(reused.bytes, "");
     }
 }
 
