@@ -13,6 +13,10 @@ namespace pawlodge::bench {
 void AddBackupCases(CaseList& cases) {
     BenchWorld& world = cases.World();
     const std::string target = world.Folder("backup");
+    // Every timed backup replaces the one before it: the traced run too must
+    // find an old backup to delete, or its baseline would leave out the
+    // deletions that every timed run makes.
+    BackUpDataFolder(world.files, world.dataDirectory, target, [](const std::string&) {});
 
     cases.AddTraced(
         "Backup to a folder", CaseKind::Writing,
