@@ -147,12 +147,13 @@ void TidyAccountFiles(Program& program) {
     }
     const ClientIndex index = DecodeClientIndex(read.bytes);
     const int count = UsedEntryCount(index);
+    ReadResult accounts;  // its room is used again from one client to the next
     for (int position = 1; position <= count; ++position) {
         const std::string& stem = index.entries[position].stem;
         // Most files are in order already: their numbers, read straight from
         // the bytes, tell so without decoding the ten accounts.
-        const ReadResult accounts = ReadClientFile(program.files, program.dataDirectory, stem,
-                                                   kAccountFileExtension, AccountFile::kSize);
+        ReadClientFileInto(program.files, program.dataDirectory, stem, kAccountFileExtension,
+                           AccountFile::kSize, accounts);
         if (!accounts.ok() || InNumberOrder(AccountNumbersOf(accounts.bytes))) {
             continue;
         }

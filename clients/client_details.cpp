@@ -214,8 +214,8 @@ std::vector<std::string> AllClientsLines(Program& program) {
     ReadResult read;
     for (int p = 1; p <= count; ++p) {
         const ClientIndexEntry& entry = program.clientIndex.entries[static_cast<std::size_t>(p)];
-        read = ReadClientFile(program.files, program.dataDirectory, entry.stem,
-                              kClientRecordExtension, ClientRecord::kSize);
+        ReadClientFileInto(program.files, program.dataDirectory, entry.stem, kClientRecordExtension,
+                           ClientRecord::kSize, read);
         const std::string_view bytes = read.ok() ? std::string_view(read.bytes) : "";
         std::string line = " ";
         if (field::Inactive(bytes) != 0) {

@@ -189,8 +189,8 @@ void SearchClients(Program& program, const ClientNameEntry& entry) {
             }
             continue;
         }
-        read = ReadClientFile(program.files, program.dataDirectory, client.stem,
-                              kClientRecordExtension, ClientRecord::kSize);
+        ReadClientFileInto(program.files, program.dataDirectory, client.stem,
+                           kClientRecordExtension, ClientRecord::kSize, read);
         undecoded = true;
         const std::string_view bytes = read.ok() ? std::string_view(read.bytes) : "";
         for (int slot = 0; slot < kCatSlots; ++slot) {

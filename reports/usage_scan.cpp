@@ -50,13 +50,14 @@ UsageTable Scan(const FileSystem& files, std::string_view dataDirectory, const C
     UsageTable table;
     int row = 0;
     const int count = UsedEntryCount(index);
+    ReadResult accounts;  // its room is used again from one client to the next
     for (int p = 1; p <= count && row < UsageTable::kRows; ++p) {
         const ClientIndexEntry& entry = index.entries[static_cast<std::size_t>(p)];
         if (entry.surname.empty()) {
             continue;
         }
-        const ReadResult accounts = ReadClientFile(files, dataDirectory, entry.stem,
-                                                   kAccountFileExtension, AccountFile::kSize);
+        ReadClientFileInto(files, dataDirectory, entry.stem, kAccountFileExtension,
+                           AccountFile::kSize, accounts);
         if (!accounts.ok()) {
             continue;
         }

@@ -85,10 +85,12 @@ class ListPages {
     int pages_ = 0;
 };
 
-ReadResult ReadRecordOf(const Program& program, int position) {
-    return ReadClientFile(program.files, program.dataDirectory,
-                          program.clientIndex.entries[static_cast<std::size_t>(position)].stem,
-                          kClientRecordExtension, ClientRecord::kSize);
+// The record file of the client at `position`, into `read` (whose room is
+// used again from one client to the next).
+void ReadRecordOf(const Program& program, int position, ReadResult& read) {
+    ReadClientFileInto(program.files, program.dataDirectory,
+                       program.clientIndex.entries[static_cast<std::size_t>(position)].stem,
+                       kClientRecordExtension, ClientRecord::kSize, read);
 }
 
 ClientListPageSink PrintingSink(Program& program, std::string_view title) {
@@ -158,8 +160,9 @@ int ComposeCatListPages(Program& program, const ClientListOptions& options,
     CatTable table(program.collator());
     table.Reserve(static_cast<std::size_t>(count) * kCatSlots);
     std::string lastOwnerBytes;
+    ReadResult read;
     for (int position = 1; position <= count; ++position) {
-        ReadResult read = ReadRecordOf(program, position);
+        ReadRecordOf(program, position, read);
         if (!read.ok()) {
             continue;
         }
@@ -181,7 +184,7 @@ int ComposeCatListPages(Program& program, const ClientListOptions& options,
         }
         client.slots = CatSlotsOf(numbers);
         if (lastOwner) {
-            lastOwnerBytes = std::move(read.bytes);
+            lastOwnerBytes.swap(read.bytes);  // both keep a record's room
         }
     }
     const std::vector<CatPlace> sorted = table.Sorted();
@@ -211,8 +214,9 @@ int ComposePeopleListPages(Program& program, const ClientListOptions& options,
     ListLine line;
     std::string lastBytes;
     bool anyRead = false;
+    ReadResult read;
     for (int position = 1; position <= count; ++position) {
-        ReadResult read = ReadRecordOf(program, position);
+        ReadRecordOf(program, position, read);
         if (!read.ok()) {
             continue;
         }
@@ -221,7 +225,7 @@ int ComposePeopleListPages(Program& program, const ClientListOptions& options,
         if (!code.empty()) {
             pages.Add(code, ComposePeopleListLine(line, client));
         }
-        lastBytes = std::move(read.bytes);
+        lastBytes.swap(read.bytes);  // both keep a record's room
         anyRead = true;
     }
     if (anyRead) {
