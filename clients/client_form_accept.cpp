@@ -243,16 +243,17 @@ bool SaveNewClient(Program& program) {
     return true;
 }
 
+// Each failure is told already; the form then stays open with what was
+// typed, so that OK can try again, and nothing after the failed file is
+// written.
 bool SaveEditedClient(Program& program) {
-    SortAndSaveClientIndex(program.files, program.dataDirectory, program.clientIndex,
-                           program.collator());
-    if (!SaveClientRecord(program.files, program.dataDirectory, program.currentStem,
-                          program.clientRecord)
-             .ok) {
-        return false;  // told already; the form stays open with what was typed
-    }
-    SaveClientIndex(program.files, program.dataDirectory, program.clientIndex);
-    return true;
+    return SortAndSaveClientIndex(program.files, program.dataDirectory, program.clientIndex,
+                                  program.collator())
+               .ok &&
+           SaveClientRecord(program.files, program.dataDirectory, program.currentStem,
+                            program.clientRecord)
+               .ok &&
+           SaveClientIndex(program.files, program.dataDirectory, program.clientIndex).ok;
 }
 
 // Where each cat slot's cat will be once the cats close up (-1 for an empty

@@ -139,6 +139,15 @@ PathTest IndexWith(std::string surname) {
     };
 }
 
+// The index at its second write (the first is the start-up's, the last the
+// exit's).
+PathTest SecondIndexWrite() {
+    auto writes = std::make_shared<int>(0);
+    return [writes](const std::string& path, const std::string&) {
+        return FileName(path) == "FIDEX.CTL" && ++*writes == 2;
+    };
+}
+
 const std::string kPickBrown =
     "  dialog 4\n    set 102 \"Brown\"\n    press 1\n  dialog 2\n"
     "    press 1\n";
@@ -178,6 +187,17 @@ INSTANTIATE_TEST_SUITE_P(
                        "    FAILURE\n"
                        "    cancel\n",
                    "BrownBi2.DAT"},
+        // The index cannot be written: the record is left as it was and the
+        // form stays open with what was typed.
+        FailedSave{"edited client, index refused", SecondIndexWrite(),
+                   "command 11854\n" + kPickBrown +
+                       "  dialog \"Full Client Information\"\n"
+                       "    set 102 \"Billy\"\n"
+                       "    press 1\n"
+                       "    FAILURE\n"
+                       "    expect 102 \"Billy\"\n"
+                       "    cancel\n",
+                   "FIDEX.CTL"},
         FailedSave{"rates refused", Named("NRATES.RTS"),
                    "command 942\n"
                    "  dialog 14\n"
