@@ -39,6 +39,21 @@ void AddAddressPart(Out& out, const ListedClient& client) {
     }
 }
 
+// The names of the slots in `cats` (bit j: slot j), each followed by a ","
+// whenever the next slot holds a name.
+void AddOtherCats(ListLine& line, const std::array<std::string_view, kCatSlots>& names,
+                  unsigned cats, const CatSlots& slots) {
+    for (std::size_t j = 0; j < kCatSlots; ++j) {
+        if ((cats & (1u << j)) == 0) {
+            continue;
+        }
+        line.Add(names[j]);
+        if (j + 1 < kCatSlots && (slots.named & (1u << (j + 1))) != 0) {
+            line.Add(',');
+        }
+    }
+}
+
 }  // namespace
 
 CatSlots CatSlotsOf(const std::array<int, kCatSlots>& nameNumbers) {
@@ -93,16 +108,7 @@ std::string_view ComposeCatListLine(ListLine& line, std::size_t slot,
     line.Clear();
     line.Add(names[slot]);
     line.Add(", ");
-    const unsigned others = slots.named & ~static_cast<unsigned>(slots.sameName[slot]);
-    for (std::size_t j = 0; j < kCatSlots; ++j) {
-        if ((others & (1u << j)) == 0) {
-            continue;
-        }
-        line.Add(names[j]);
-        if (j + 1 < kCatSlots && (slots.named & (1u << (j + 1))) != 0) {
-            line.Add(',');
-        }
-    }
+    AddOtherCats(line, names, slots.named & ~static_cast<unsigned>(slots.sameName[slot]), slots);
     line.Add(tail);
     return line.View();
 }
@@ -167,14 +173,7 @@ std::string CatListLine(std::string_view catName, const ListedClient& owner) {
     }
     line.Add(catName);
     line.Add(", ");
-    for (std::size_t j = 0; j < kCatSlots; ++j) {
-        if ((slots.named & (1u << j)) != 0) {
-            line.Add(names[j]);
-            if (j + 1 < kCatSlots && (slots.named & (1u << (j + 1))) != 0) {
-                line.Add(',');
-            }
-        }
-    }
+    AddOtherCats(line, names, slots.named, slots);
     line.Add(tail.View());
     return std::string(line.View());
 }
