@@ -1,11 +1,7 @@
 #include "sheets/client_lists.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <unordered_map>
-#include <utility>
 
 #include "app/state/program.h"
 #include "clients/client_text.h"
@@ -15,7 +11,6 @@
 #include "sheets/client_list_lines.h"
 #include "store/dates.h"
 #include "store/record_file.h"
-#include "store/text_helpers.h"
 
 namespace pawlodge {
 
