@@ -191,8 +191,7 @@ std::vector<std::string> PastClientsLines(Program& program) {
 }
 
 std::string StemOfLine(std::string_view line) {
-    const std::size_t tab = line.rfind('\t');
-    return std::string(tab == std::string_view::npos ? line : line.substr(tab + 1));
+    return StemOfListedClient(line);
 }
 
 void ViewPastClients(Program& program) {

@@ -40,7 +40,8 @@ std::string PastClientLine(const ClientRecord& record, std::string_view stem);
 // when the file cannot be read.
 std::vector<std::string> PastClientsLines(Program& program);
 
-// The last tab-separated column of a list line: the client's stem.
+// The last tab-separated column of a list line: the client's stem (as
+// StemOfListedClient finds it).
 std::string StemOfLine(std::string_view line);
 
 // The whole command.
