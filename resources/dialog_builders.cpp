@@ -6,8 +6,8 @@ namespace pawlodge {
 
 namespace {
 
-ControlTemplate Make(int id, ControlKind kind, std::string text, int row, int column,
-                     int rowSpan, int columnSpan) {
+ControlTemplate Make(int id, ControlKind kind, std::string text, int row, int column, int rowSpan,
+                     int columnSpan) {
     ControlTemplate c;
     c.id = id;
     c.kind = kind;
@@ -56,6 +56,21 @@ ControlTemplate List(int id, int row, int column, int rowSpan, int columnSpan,
     auto c = Make(id, ControlKind::List, "", row, column, rowSpan, columnSpan);
     c.tabStops = std::move(tabStops);
     return c;
+}
+
+ControlTemplate Wide(ControlTemplate control, int width) {
+    control.width = width;
+    return control;
+}
+
+ControlTemplate Disabled(ControlTemplate control) {
+    control.enabled = false;
+    return control;
+}
+
+ControlTemplate Hidden(ControlTemplate control) {
+    control.visible = false;
+    return control;
 }
 
 }  // namespace pawlodge

@@ -22,9 +22,13 @@ ControlTemplate Edit(int id, int limit, int row, int column, int columnSpan = 1)
 ControlTemplate Memo(int id, int limit, int row, int column, int rowSpan, int columnSpan);
 ControlTemplate Button(int id, std::string text, int row, int column);
 ControlTemplate Check(int id, std::string text, int row, int column, int columnSpan = 1);
-ControlTemplate Radio(int id, std::string text, int group, int row, int column,
-                      int columnSpan = 1);
+ControlTemplate Radio(int id, std::string text, int group, int row, int column, int columnSpan = 1);
 ControlTemplate List(int id, int row, int column, int rowSpan, int columnSpan,
                      std::vector<int> tabStops = {});
+
+// A control as built, changed in one respect.
+ControlTemplate Wide(ControlTemplate control, int width);
+ControlTemplate Disabled(ControlTemplate control);
+ControlTemplate Hidden(ControlTemplate control);
 
 }  // namespace pawlodge

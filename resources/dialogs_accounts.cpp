@@ -21,11 +21,6 @@ DialogTemplate Dialog(int id, std::string title, std::vector<ControlTemplate> co
     return d;
 }
 
-ControlTemplate Disabled(ControlTemplate c) {
-    c.enabled = false;
-    return c;
-}
-
 ControlTemplate Text(std::string text, int row, int column, int columnSpan = 1) {
     return Label(kStaticText, std::move(text), row, column, columnSpan);
 }

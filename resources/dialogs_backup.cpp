@@ -20,11 +20,6 @@ ControlTemplate Line(int id, std::string text, int row) {
     return label;
 }
 
-ControlTemplate Hidden(ControlTemplate c) {
-    c.visible = false;
-    return c;
-}
-
 DialogTemplate BackupOptions() {
     using namespace backup_options;
     std::vector<ControlTemplate> c;

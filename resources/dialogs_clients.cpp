@@ -29,11 +29,6 @@ ControlTemplate CareText(int id, std::string text, int row, int columns = 4) {
     return label;
 }
 
-ControlTemplate Hidden(ControlTemplate control) {
-    control.visible = false;
-    return control;
-}
-
 DialogTemplate ClientRecordDeletion() {
     return {40,
             "Client Record Deletion",
@@ -228,11 +223,6 @@ namespace {
 constexpr int kClientFormId = 1100;
 constexpr int kSurnameAlertId = 1101;
 constexpr int kFormLabel = 1110;  // labels of the client form: 1110..1145
-
-ControlTemplate Wide(ControlTemplate control, int width) {
-    control.width = width;
-    return control;
-}
 
 // "Full Client Information": the owner's details on top (the address down the
 // left, the contact details down the right), the six cats as a table of seven

@@ -13,16 +13,6 @@ namespace {
 
 constexpr int kStatic = -1;  // a static text the program never addresses
 
-ControlTemplate Wide(ControlTemplate control, int width) {
-    control.width = width;
-    return control;
-}
-
-ControlTemplate Disabled(ControlTemplate control) {
-    control.enabled = false;
-    return control;
-}
-
 DialogTemplate UsagePeriod() {
     using namespace usage_period;
     return {kId,

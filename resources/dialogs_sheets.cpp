@@ -14,16 +14,6 @@ namespace {
 constexpr int kCheckInLabel = 1410;
 constexpr int kClientListsLabel = 1480;
 
-ControlTemplate Wide(ControlTemplate control, int width) {
-    control.width = width;
-    return control;
-}
-
-ControlTemplate Disabled(ControlTemplate control) {
-    control.enabled = false;
-    return control;
-}
-
 // The check-in dialog: the client and the stay's dates on top; the cats
 // (tick the ones that come) beside the client's notes; the foods; the texts
 // for the sheets; the three additional notes with their red-print boxes; the
