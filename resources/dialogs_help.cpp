@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "help/help_titles.h"
+#include "help/picture_notes.h"
 #include "resources/dialogs.h"
 
 namespace pawlodge {
@@ -16,8 +18,6 @@ constexpr int kChangeDataSourceHelpId = 31;
 constexpr int kDirectoryChoiceHelpId = 34;
 constexpr int kEstablishmentHelpId = 35;
 constexpr int kBackupHelpId = 43;
-constexpr int kPictureNoteFirstId = 72;
-constexpr int kPictureNoteSecondId = 73;
 constexpr int kStandardExtrasHelpId = 78;
 
 // The other pages take ids of the help range.
@@ -70,9 +70,9 @@ ControlTemplate PageText(int id, std::string_view text, int row, int rows) {
     return memo;
 }
 
-DialogTemplate HelpPage(int id, std::string title, std::string_view text) {
+DialogTemplate HelpPage(int id, std::string_view title, std::string_view text) {
     return {id,
-            std::move(title),
+            std::string(title),
             {PageText(kTextId, text, 0, kPageRows), Button(kCloseId, "Close", kPageRows, 3)}};
 }
 
@@ -657,7 +657,7 @@ DialogTemplate PictureStory(int id, std::string heading, std::string_view story)
 // The paper-insertion advice stands in a label of its own below the page.
 DialogTemplate PrintJobsPage() {
     return {kPrintJobsHelpId,
-            "All about print Jobs",
+            std::string(kHelpPrintJobs),
             {PageText(kTextId, kPrintJobsText, 0, kPageRows),
              WideLabel(kSecondTextId, std::string(kPaperInsertionText), kPageRows),
              Button(kCloseId, "Close", kPageRows + 1, 3)}};
@@ -665,7 +665,7 @@ DialogTemplate PrintJobsPage() {
 
 DialogTemplate AboutPage() {
     return {kAboutId,
-            "About PawLodge",
+            std::string(kHelpAbout),
             {WideLabel(kTextId, "PawLodge  (Version 10.07)", 0),
              WideLabel(kSecondTextId, "Released July 2010", 1),
              WideLabel(kThirdTextId,
@@ -679,41 +679,38 @@ DialogTemplate AboutPage() {
 
 void AddHelpDialogs(std::vector<DialogTemplate>& out) {
     // Help menu.
-    out.push_back(HelpPage(kInitialHelpId, "Initial Help", kInitialHelpText));
-    out.push_back(HelpPage(kBackupAdviceId, "Advice on Backingup", kBackupAdviceText));
-    out.push_back(HelpPage(kColourPrintingHelpId, "Help on Colour Printing", kColourPrintingText));
+    out.push_back(HelpPage(kInitialHelpId, kHelpInitial, kInitialHelpText));
+    out.push_back(HelpPage(kBackupAdviceId, kHelpBackupAdvice, kBackupAdviceText));
+    out.push_back(HelpPage(kColourPrintingHelpId, kHelpColourPrinting, kColourPrintingText));
+    out.push_back(HelpPage(kClientDeletionHelpId, kHelpClientDeletion, kClientDeletionText));
     out.push_back(
-        HelpPage(kClientDeletionHelpId, "Help about Client deletion ", kClientDeletionText));
-    out.push_back(HelpPage(kChangeDataDirectoryHelpId, "How to Change Data Directory",
-                           kChangeDataDirectoryText));
-    out.push_back(HelpPage(kEmergencyHelpId, "What to do in an Emergency", kEmergencyText));
+        HelpPage(kChangeDataDirectoryHelpId, kHelpChangeDataDirectory, kChangeDataDirectoryText));
+    out.push_back(HelpPage(kEmergencyHelpId, kHelpEmergency, kEmergencyText));
     out.push_back(AboutPage());
 
     // Help buttons of the working dialogs.
-    out.push_back(HelpPage(kPrintingColourSelectionId, "Printing Colour Selection",
+    out.push_back(HelpPage(kPrintingColourSelectionId, kHelpPrintingColourSelection,
                            kPrintingColourSelectionText));
     out.push_back(PrintJobsPage());
-    out.push_back(HelpPage(kCheckInSheetHelpId, "Help on the Check-in sheet", kCheckInSheetText));
-    out.push_back(HelpPage(kFullClientListHelpId, "Full Client List Help", kFullClientListText));
-    out.push_back(HelpPage(kPrinterDialogHelpId, "Printer Dialog Help", kPrinterDialogText));
-    out.push_back(HelpPage(kStandardExtrasHelpId, "Help on Standard Extras", kStandardExtrasText));
-    out.push_back(HelpPage(kGlobalSearchHelpId, "Help on Global Search", kGlobalSearchText));
-    out.push_back(
-        HelpPage(kDirectoryChoiceHelpId, "Help on Directory choice", kDirectoryChoiceText));
-    out.push_back(HelpPage(kNotesHelpId, "Help on Notes", kNotesText));
-    out.push_back(HelpPage(kNewClientHelpId, "Help on New Client registration", kNewClientText));
-    out.push_back(HelpPage(kEstablishmentHelpId, "Establishment Help", kEstablishmentText));
-    out.push_back(
-        HelpPage(kChangeDataSourceHelpId, "Change Data Source Help", kChangeDataSourceText));
-    out.push_back(HelpPage(kRatesHelpId, "Rates Help", kRatesText));
-    out.push_back(HelpPage(kClientSearchHelpId, "Client Search Help", kClientSearchText));
-    out.push_back(HelpPage(kBackupHelpId, "Backup Help ", kBackupText));
-    out.push_back(HelpPage(kCatChangesHelpId, "Help on these questions", kCatChangesText));
+    out.push_back(HelpPage(kCheckInSheetHelpId, kHelpCheckInSheet, kCheckInSheetText));
+    out.push_back(HelpPage(kFullClientListHelpId, kHelpFullClientList, kFullClientListText));
+    out.push_back(HelpPage(kPrinterDialogHelpId, kHelpPrinterDialog, kPrinterDialogText));
+    out.push_back(HelpPage(kStandardExtrasHelpId, kHelpStandardExtras, kStandardExtrasText));
+    out.push_back(HelpPage(kGlobalSearchHelpId, kHelpGlobalSearch, kGlobalSearchText));
+    out.push_back(HelpPage(kDirectoryChoiceHelpId, kHelpDirectoryChoice, kDirectoryChoiceText));
+    out.push_back(HelpPage(kNotesHelpId, kHelpNotes, kNotesText));
+    out.push_back(HelpPage(kNewClientHelpId, kHelpNewClient, kNewClientText));
+    out.push_back(HelpPage(kEstablishmentHelpId, kHelpEstablishment, kEstablishmentText));
+    out.push_back(HelpPage(kChangeDataSourceHelpId, kHelpChangeDataSource, kChangeDataSourceText));
+    out.push_back(HelpPage(kRatesHelpId, kHelpRates, kRatesText));
+    out.push_back(HelpPage(kClientSearchHelpId, kHelpClientSearch, kClientSearchText));
+    out.push_back(HelpPage(kBackupHelpId, kHelpBackup, kBackupText));
+    out.push_back(HelpPage(kCatChangesHelpId, kHelpCatChanges, kCatChangesText));
 
     // The stories of the two pictures that have one.
     out.push_back(
-        PictureStory(kPictureNoteFirstId, "Marmalade on the garden wall", kMarmaladeStory));
-    out.push_back(PictureStory(kPictureNoteSecondId, "Willow in the apple tree", kWillowStory));
+        PictureStory(kPictureNoteDialogFirst, "Marmalade on the garden wall", kMarmaladeStory));
+    out.push_back(PictureStory(kPictureNoteDialogSecond, "Willow in the apple tree", kWillowStory));
 }
 
 }  // namespace pawlodge
