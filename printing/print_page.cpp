@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "store/byte_codec.h"
+
 namespace pawlodge {
 
 namespace {
@@ -21,11 +23,7 @@ void WriteLine(PrintLine& line, std::string_view layoutCode, std::string_view te
 }  // namespace
 
 std::string_view CutText(std::string_view text, std::size_t limit) {
-    const std::size_t nul = text.find('\0');
-    if (nul != std::string_view::npos) {
-        text = text.substr(0, nul);
-    }
-    return text.substr(0, std::min(limit, text.size()));
+    return field_bytes::Text(text, 0, limit);
 }
 
 void ClearPrintPage(PrintPage& page) {
