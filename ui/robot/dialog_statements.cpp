@@ -9,7 +9,7 @@ namespace pawlodge::robot {
 namespace {
 
 std::string DialogName(const RobotForm& form) {
-    return "dialog " + std::to_string(form.TemplateId()) + " " + Quote(form.Title());
+    return robot::DialogName(form.TemplateId(), form.Title());
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

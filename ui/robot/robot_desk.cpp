@@ -79,14 +79,6 @@ std::optional<Answer> AnswerOf(const Statement& s, MessageButtons buttons) {
     return std::nullopt;
 }
 
-bool Matches(const Token& wanted, std::string_view actual) {
-    return wanted.IsStar() || wanted.text == actual;
-}
-
-std::string DialogName(int id, std::string_view title) {
-    return "dialog " + std::to_string(id) + " " + Quote(title);
-}
-
 }  // namespace
 
 int RobotDesk::RunDialog(const DialogTemplate& dialog, DialogLogic& logic) {
@@ -146,7 +138,7 @@ Answer RobotDesk::ShowMessage(std::string_view text, std::string_view caption,
     if (s == nullptr) {
         return QuietAnswer(buttons);
     }
-    if (s->op != Op::Message || !Matches(s->args[0], text) || !Matches(s->args[1], caption)) {
+    if (s->op != Op::Message || !s->args[0].Matches(text) || !s->args[1].Matches(caption)) {
         session.Mismatch(*s, shown);
         return QuietAnswer(buttons);
     }

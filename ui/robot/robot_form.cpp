@@ -24,6 +24,10 @@ const char* KindName(ControlKind kind) {
     return "control";
 }
 
+std::string DialogName(int id, std::string_view title) {
+    return "dialog " + std::to_string(id) + " " + Quote(title);
+}
+
 RobotForm::RobotForm(const DialogTemplate& dialog, std::function<void(const std::string&)> fault)
     : dialog_(dialog), fault_(std::move(fault)), title_(dialog.title) {
     controls_.reserve(dialog.controls.size());
@@ -54,10 +58,9 @@ const ControlState* RobotForm::Find(int id) const {
 ControlState* RobotForm::Use(int id, std::initializer_list<ControlKind> kinds,
                              const char* what) const {
     ControlState* c = const_cast<RobotForm*>(this)->Find(id);
-    const std::string dialog = "dialog " + std::to_string(dialog_.id) + " " + Quote(title_);
     if (c == nullptr) {
-        fault_("the program used control " + std::to_string(id) + ", which " + dialog +
-               " does not have");
+        fault_("the program used control " + std::to_string(id) + ", which " +
+               DialogName(dialog_.id, title_) + " does not have");
         return nullptr;
     }
     if (kinds.size() == 0) {
@@ -69,7 +72,7 @@ ControlState* RobotForm::Use(int id, std::initializer_list<ControlKind> kinds,
         }
     }
     fault_("the program used " + std::string(KindName(c->control->kind)) + " " +
-           std::to_string(id) + " of " + dialog + " as " + what);
+           std::to_string(id) + " of " + DialogName(dialog_.id, title_) + " as " + what);
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/desk.h"
@@ -72,5 +73,8 @@ class RobotForm : public Form {
 };
 
 const char* KindName(ControlKind kind);
+
+// How the transcript and the failures name a dialog: "dialog ID "TITLE"".
+std::string DialogName(int id, std::string_view title);
 
 }  // namespace pawlodge::robot

@@ -19,10 +19,6 @@ const char* OutcomeName(PrintOutcome outcome) {
     return "ok";
 }
 
-bool Matches(const Token& wanted, std::string_view actual) {
-    return wanted.IsStar() || wanted.text == actual;
-}
-
 }  // namespace
 
 bool RobotPrinter::Setup() {
@@ -54,7 +50,7 @@ PrintOutcome RobotPrinter::Print(const PrintJob& job) {
         return PrintOutcome::Cancelled;
     }
     auto says = [s](std::string_view word) { return s->Is(1, word) || s->Is(2, word); };
-    if (s->op != Op::Print || !Matches(s->args[0], job.title) ||
+    if (s->op != Op::Print || !s->args[0].Matches(job.title) ||
         (says("dialog") && !job.withDialog) || (says("nodialog") && job.withDialog)) {
         session_.Mismatch(*s, shown);
         return PrintOutcome::Cancelled;
@@ -125,7 +121,7 @@ void RobotPrinter::CheckLastJob(Session& session, const Statement& s) {
         return;
     }
     const PageLine& line = job.lines[static_cast<std::size_t>(n)];
-    if (!Matches(s.args[1], line.layoutCode) || !Matches(s.args[2], line.text)) {
+    if (!s.args[1].Matches(line.layoutCode) || !s.args[2].Matches(line.text)) {
         session.Expectation(s, "the line is " + Quote(line.layoutCode) + " " + Quote(line.text));
     }
 }

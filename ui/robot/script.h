@@ -65,6 +65,7 @@ struct Token {
     bool quoted = false;                         // a string (else a bare word)
     std::string text;                            // strings: Windows-1252 bytes, variables expanded
     bool IsStar() const { return text == "*"; }  // matches any string
+    bool Matches(std::string_view actual) const { return IsStar() || text == actual; }
 };
 
 struct Statement {
