@@ -39,11 +39,8 @@ RobotResult RunRobotScript(std::string_view script, const RobotOptions& options,
         const std::string message = "syntax error: " + parsed.error->message;
         result.failures.push_back({parsed.error->line, message});
         if (options.errors != nullptr) {
-            const std::string where =
-                options.scriptName.empty()
-                    ? "line " + std::to_string(parsed.error->line)
-                    : options.scriptName + ":" + std::to_string(parsed.error->line);
-            *options.errors << where << ": " << message << std::endl;
+            *options.errors << robot::FailurePlace(options.scriptName, parsed.error->line) << ": "
+                            << message << std::endl;
         }
         return result;
     }

@@ -27,6 +27,11 @@ std::string ArgumentText(const std::string& arg) {
 
 }  // namespace
 
+std::string FailurePlace(const std::string& scriptName, int line) {
+    return scriptName.empty() ? "line " + std::to_string(line)
+                              : scriptName + ":" + std::to_string(line);
+}
+
 Session::Session(Script script, const RobotOptions& options, ApplicationFactory factory)
     : script_(std::move(script)),
       options_(options),
@@ -73,10 +78,7 @@ int Session::LastLine() const {
 void Session::Record(int line, const std::string& message) {
     result_.failures.push_back({line, message});
     if (options_.errors != nullptr) {
-        *options_.errors << (options_.scriptName.empty()
-                                 ? "line " + std::to_string(line)
-                                 : options_.scriptName + ":" + std::to_string(line))
-                         << ": " << message << std::endl;
+        *options_.errors << FailurePlace(options_.scriptName, line) << ": " << message << std::endl;
     }
 }
 

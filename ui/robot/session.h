@@ -26,6 +26,9 @@ namespace pawlodge::robot {
 
 class RobotForm;
 
+// Where a failure is told: "NAME:LINE", or "line LINE" for a script without a name.
+std::string FailurePlace(const std::string& scriptName, int line);
+
 // Thrown to unwind out of the program when the script cannot go on.
 struct Aborted {};
 
