@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <cmath>
-#include <utility>
 
 namespace pawlodge {
 
@@ -19,17 +18,19 @@ TabStopDelegate::TabStopDelegate(double unitWidth, QObject* parent)
     : QStyledItemDelegate(parent), unitWidth_(unitWidth) {}
 
 void TabStopDelegate::SetStops(std::vector<int> stops) {
-    stops_ = std::move(stops);
+    // Only stops past zero and past the one before count; they are sorted out
+    // here once, not for every tab of every line painted.
+    stops_.clear();
+    for (int s : stops) {
+        if (s > 0 && (stops_.empty() || s > stops_.back())) {
+            stops_.push_back(s);
+        }
+    }
 }
 
 int TabStopDelegate::NextStop(int offset) const {
     auto pixels = [this](int units) { return static_cast<int>(std::lround(units * unitWidth_)); };
-    std::vector<int> stops;
-    for (int s : stops_) {
-        if (s > 0 && (stops.empty() || s > stops.back())) {
-            stops.push_back(s);
-        }
-    }
+    const std::vector<int>& stops = stops_;
     if (stops.size() <= 1) {
         const int interval = pixels(stops.empty() ? kDefaultTabUnits : stops.front());
         if (interval <= 0) {

@@ -25,7 +25,7 @@ class TabStopDelegate : public QStyledItemDelegate {
 
   private:
     double unitWidth_;
-    std::vector<int> stops_;
+    std::vector<int> stops_;  // positive and increasing
 };
 
 }  // namespace pawlodge
