@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
 
 #include "ui/qt/qt_text.h"
 #include "ui/qt/tab_stop_delegate.h"
