@@ -119,25 +119,28 @@ struct FakeLogic : DialogLogic {
     }
 };
 
+// Adds a control to a test's template; the control, for any further setting.
+inline ControlTemplate& AddControl(DialogTemplate& t, int id, ControlKind kind, std::string text,
+                                   int limit = 0, int group = 0) {
+    ControlTemplate& c = t.controls.emplace_back();
+    c.id = id;
+    c.kind = kind;
+    c.text = std::move(text);
+    c.limit = limit;
+    c.group = group;
+    return c;
+}
+
 // Dialog 4 "Client Index", much as the program has it.
 inline DialogTemplate ClientIndexTemplate() {
     DialogTemplate t;
     t.id = 4;
     t.title = "Client Index";
-    auto add = [&t](int id, ControlKind kind, std::string text, int limit = 0, int group = 0) {
-        ControlTemplate c;
-        c.id = id;
-        c.kind = kind;
-        c.text = std::move(text);
-        c.limit = limit;
-        c.group = group;
-        t.controls.push_back(c);
-    };
-    add(101, ControlKind::Label, "Name  (Case Sensitive)");
-    add(102, ControlKind::Edit, "", 35);
-    add(103, ControlKind::Radio, "Search for Person", 0, 1);
-    add(104, ControlKind::Radio, "Search for Cat", 0, 1);
-    add(1, ControlKind::Button, "OK");
+    AddControl(t, 101, ControlKind::Label, "Name  (Case Sensitive)");
+    AddControl(t, 102, ControlKind::Edit, "", 35);
+    AddControl(t, 103, ControlKind::Radio, "Search for Person", 0, 1);
+    AddControl(t, 104, ControlKind::Radio, "Search for Cat", 0, 1);
+    AddControl(t, 1, ControlKind::Button, "OK");
     return t;
 }
 
@@ -146,29 +149,19 @@ inline DialogTemplate EveryKindTemplate() {
     DialogTemplate t;
     t.id = 1101;
     t.title = "Every Kind";
-    auto add = [&t](int id, ControlKind kind, std::string text, int limit = 0, int group = 0) {
-        ControlTemplate c;
-        c.id = id;
-        c.kind = kind;
-        c.text = std::move(text);
-        c.limit = limit;
-        c.group = group;
-        t.controls.push_back(c);
-        return &t.controls.back();
-    };
-    add(10, ControlKind::Label, "Surname");
-    add(11, ControlKind::Edit, "", 5);
-    add(12, ControlKind::Memo, "", 0);
-    add(13, ControlKind::Check, "Past clients");
-    add(14, ControlKind::Radio, "By money", 0, 2);
-    add(15, ControlKind::Radio, "By days", 0, 2);
-    add(16, ControlKind::Radio, "Other group", 0, 3);
-    add(17, ControlKind::List, "");
-    add(18, ControlKind::Button, "Hidden")->visible = false;
-    add(19, ControlKind::Button, "Greyed")->enabled = false;
-    add(20, ControlKind::Edit, "fixed", 10)->readOnly = true;
-    add(1, ControlKind::Button, "OK");
-    add(2, ControlKind::Button, "Cancel");
+    AddControl(t, 10, ControlKind::Label, "Surname");
+    AddControl(t, 11, ControlKind::Edit, "", 5);
+    AddControl(t, 12, ControlKind::Memo, "", 0);
+    AddControl(t, 13, ControlKind::Check, "Past clients");
+    AddControl(t, 14, ControlKind::Radio, "By money", 0, 2);
+    AddControl(t, 15, ControlKind::Radio, "By days", 0, 2);
+    AddControl(t, 16, ControlKind::Radio, "Other group", 0, 3);
+    AddControl(t, 17, ControlKind::List, "");
+    AddControl(t, 18, ControlKind::Button, "Hidden").visible = false;
+    AddControl(t, 19, ControlKind::Button, "Greyed").enabled = false;
+    AddControl(t, 20, ControlKind::Edit, "fixed", 10).readOnly = true;
+    AddControl(t, 1, ControlKind::Button, "OK");
+    AddControl(t, 2, ControlKind::Button, "Cancel");
     return t;
 }
 
