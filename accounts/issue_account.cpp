@@ -5,6 +5,7 @@
 #include "accounts/account_files.h"
 #include "accounts/account_pages.h"
 #include "accounts/account_preparation.h"
+#include "accounts/account_settings_dialogs.h"
 #include "accounts/issue_dialog_ids.h"
 #include "app/state/program.h"
 #include "clients/auto_memo_check.h"
@@ -33,10 +34,6 @@ class ComplicationLogic : public DialogLogic {
   private:
     std::string text_;
 };
-
-bool StandardExtraDefined(const RateTable& rates) {
-    return !rates.standardExtraName.empty() || rates.standardExtraAmount > 0.0f;
-}
 
 // Runs the preparation dialog until the account is accepted and the question
 // about a similar account is settled. False when the person cancelled.
