@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "app/state/program.h"
 #include "store/client_index.h"
@@ -29,18 +28,20 @@ template <typename Visit>
 void WalkRecordFiles(const FileSystem& files, std::string_view dataDirectory,
                      const ClientIndex& index, WalkedClient* last, Visit visit,
                      std::size_t limit = ClientRecord::kSize) {
+    // The two buffers trade places after each record kept as the last one,
+    // so their room is used again from one client to the next.
+    ReadResult read;
     std::string lastBytes;
     const int count = UsedEntryCount(index);
     for (int p = 1; p <= count; ++p) {
         const ClientIndexEntry& entry = index.entries[static_cast<std::size_t>(p)];
-        ReadResult read =
-            ReadClientFile(files, dataDirectory, entry.stem, kClientRecordExtension, limit);
+        ReadClientFileInto(files, dataDirectory, entry.stem, kClientRecordExtension, limit, read);
         if (!read.ok()) {
             continue;
         }
         visit(p, std::string_view(read.bytes));
         if (last != nullptr) {
-            lastBytes = std::move(read.bytes);
+            lastBytes.swap(read.bytes);
             last->stem = entry.stem;
             last->position = p;
         }
