@@ -4,8 +4,9 @@
 #include <string>
 
 #include "accounts/account_dialog_ids.h"
+#include "accounts/setting_dialog.h"
 #include "app/state/program.h"
-#include "help/help_dialogs.h"
+#include "help/help_titles.h"
 #include "store/text_helpers.h"
 
 namespace pawlodge {
@@ -25,29 +26,6 @@ void ReloadRates(Program& program) {
         program.rates = loaded.record;
     }
 }
-
-// A dialog whose OK stores its value and closes; Help opens `help` (or nothing).
-class SettingDialog : public DialogLogic {
-  public:
-    explicit SettingDialog(Program& program) : program_(program) {}
-
-    void Press(Form& form, int id) override {
-        if (id == kIdOk) {
-            Store(form);
-            form.Close(kIdOk);
-        } else if (id == kIdCancel) {
-            form.Close(kIdCancel);
-        } else if (id == kIdHelp && !Help().empty()) {
-            ShowHelp(program_.desk(), Help());
-        }
-    }
-
-  protected:
-    virtual void Store(Form& form) = 0;
-    virtual std::string_view Help() const { return {}; }
-
-    Program& program_;
-};
 
 class EuroRateDialog : public SettingDialog {
   public:

@@ -1,8 +1,9 @@
 #include "accounts/colour_options_dialog.h"
 
 #include "accounts/account_dialog_ids.h"
+#include "accounts/setting_dialog.h"
 #include "app/state/program.h"
-#include "help/help_dialogs.h"
+#include "help/help_titles.h"
 #include "printing/colour_options.h"
 
 namespace pawlodge {
@@ -15,9 +16,9 @@ int SheetBox(int k) {
     return kFirstSheet + k;
 }
 
-class ColourOptionsDialog : public DialogLogic {
+class ColourOptionsDialog : public SettingDialog {
   public:
-    explicit ColourOptionsDialog(Program& program) : program_(program) {}
+    using SettingDialog::SettingDialog;
 
     void Open(Form& form) override {
         const Loaded<EstablishmentRecord> loaded =
@@ -35,19 +36,8 @@ class ColourOptionsDialog : public DialogLogic {
         }
     }
 
-    void Press(Form& form, int id) override {
-        if (id == kIdOk) {
-            Store(form);
-            form.Close(kIdOk);
-        } else if (id == kIdCancel) {
-            form.Close(kIdCancel);
-        } else if (id == kIdHelp) {
-            ShowHelp(program_.desk(), kHelpPrintingColourSelection);
-        }
-    }
-
   private:
-    void Store(Form& form) {
+    void Store(Form& form) override {
         ColourSheetFlags flags{};
         for (int k = 0; k < kColourSheetCount; ++k) {
             flags[static_cast<std::size_t>(k)] = form.IsTicked(SheetBox(k));
@@ -64,8 +54,7 @@ class ColourOptionsDialog : public DialogLogic {
         SaveEstablishmentRecord(program_.files, program_.dataDirectory, program_.establishment);
         SaveEstablishmentExtra(program_.files, program_.dataDirectory, program_.establishmentExtra);
     }
-
-    Program& program_;
+    std::string_view Help() const override { return kHelpPrintingColourSelection; }
 };
 
 }  // namespace

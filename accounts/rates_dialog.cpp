@@ -6,8 +6,9 @@
 
 #include "accounts/account_dialog_ids.h"
 #include "accounts/local_time_text.h"
+#include "accounts/setting_dialog.h"
 #include "app/state/program.h"
-#include "help/help_dialogs.h"
+#include "help/help_titles.h"
 #include "store/text_helpers.h"
 
 namespace pawlodge {
@@ -25,9 +26,9 @@ std::string Money(float value) {
     return text;
 }
 
-class RatesDialog : public DialogLogic {
+class RatesDialog : public SettingDialog {
   public:
-    explicit RatesDialog(Program& program) : program_(program) {}
+    using SettingDialog::SettingDialog;
 
     void Open(Form& form) override {
         form.SetText(kNowLine, "Today: " + TimeAndDateText(program_.Now()));
@@ -48,22 +49,11 @@ class RatesDialog : public DialogLogic {
         form.SetTicked(rates.chargePerDay == 1 ? kPerDay : kPerNight, true);
     }
 
-    void Press(Form& form, int id) override {
-        if (id == kIdOk) {
-            Save(form);
-            form.Close(kIdOk);
-        } else if (id == kIdCancel) {
-            form.Close(kIdCancel);
-        } else if (id == kIdHelp) {
-            ShowHelp(program_.desk(), kHelpRates);
-        }
-    }
-
   private:
     // The order of these steps matters: "Yes" keeps the rates held before the
     // dialog as the previous ones, and the first save of a data set gives
     // previous rates equal to the new present ones.
-    void Save(Form& form) {
+    void Store(Form& form) override {
         RateTable& rates = program_.rates;
         const auto now = static_cast<std::int32_t>(program_.Now());
         const bool newRatePeriod = form.IsTicked(kUpdateYes);
@@ -89,8 +79,7 @@ class RatesDialog : public DialogLogic {
         }
         SaveRateTable(program_.files, program_.dataDirectory, rates);
     }
-
-    Program& program_;
+    std::string_view Help() const override { return kHelpRates; }
 };
 
 }  // namespace
