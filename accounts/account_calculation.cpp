@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kDiscountFactor = 0.01;  // percent to fraction
 constexpr double kPencePerPound = 100.0;
-constexpr char kPoundSign = '\xA3';
+constexpr std::string_view kPoundSign = "\xA3";
 
 // A result worked in double, stored once as single precision.
 float Stored(double value) {
@@ -38,8 +38,7 @@ std::int32_t Truncated(double value) {
 // The credit amount may be typed with a pound sign in front: the number is
 // read after the first one.
 float CreditValue(std::string_view text) {
-    const std::size_t pound = text.find(kPoundSign);
-    return Decimal(pound == std::string_view::npos ? text : text.substr(pound + 1));
+    return Decimal(TextAfter(text, kPoundSign));
 }
 
 void PackBoardedCats(const AccountInputs& inputs, AccountRecord& account) {

@@ -56,9 +56,7 @@ std::string StayLengthText(const RateTable& rates, std::string_view arrivalDate,
 }
 
 float AmountAfterSymbol(std::string_view text, char symbol) {
-    const std::size_t at = text.find(symbol);
-    return static_cast<float>(
-        TextToDecimal(at == std::string_view::npos ? text : text.substr(at + 1)));
+    return static_cast<float>(TextToDecimal(TextAfter(text, std::string_view(&symbol, 1))));
 }
 
 std::string DiscountCalculationText(const Program& program) {
