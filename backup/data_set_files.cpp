@@ -16,8 +16,9 @@ std::vector<std::string> BackupFileNames(const FileSystem& files, std::string_vi
 
 DataFolderTotals CountDataFolder(const FileSystem& files, std::string_view dataDirectory) {
     DataFolderTotals totals;
+    ReadResult read;  // its room is used again from one file to the next
     for (const std::string& name : BackupFileNames(files, dataDirectory)) {
-        const ReadResult read = files.ReadFile(DataPath(dataDirectory, name));
+        files.ReadFileInto(DataPath(dataDirectory, name), SIZE_MAX, read);
         ++totals.fileCount;
         totals.totalBytes += static_cast<std::int64_t>(read.bytes.size());
     }
