@@ -20,10 +20,6 @@ constexpr std::string_view kRedNoteCode = "4, 4, 0, 1, u, 900, A";
 constexpr std::string_view kFootCode = "2, 6, -10, 5, n, 010, A";
 constexpr std::string_view kGapCode = "5, 12, 0, 3, n, 000, A";
 
-std::string OwnerName(const ClientRecord& record) {
-    return FullName(record);
-}
-
 std::string FourAddressLines(const ClientRecord& record) {
     return record.address[0] + ", " + record.address[1] + ", " + record.address[2] + ", " +
            record.address[3];
@@ -86,7 +82,7 @@ void ArrivalHalf(Program& program, PrintPage& page, const ArrivalSheetOptions& o
     AppendPrintLine(page, "2, 12, 0, 3, n, 000, A", " ");
     AppendPrintLine(page, "2, 9, 50, 3, u, 000, A", "C 0 M I N G  S O O N");
     AppendPrintLine(page, "3, 12, 0, 3, n, 000, A", " ");
-    AppendPrintLine(page, "3b, 4, 0, 3, n, 000, A", OwnerName(record) + "  with:");
+    AppendPrintLine(page, "3b, 4, 0, 3, n, 000, A", FullName(record) + "  with:");
     const bool needCertificate =
         NeedsCertificate(record, stay, program.establishment.vaccinationYears);
     AppendPrintLine(page, "3b, 18, -1, 3, n, 300, A",
@@ -123,7 +119,7 @@ void ReturnHalf(Program& program, PrintPage& page, bool departInColour) {
     AppendPrintLine(page, "2, 9, 50, 3, u, 000, A", "House Return Sheet");
     AppendPrintLine(page, "3, 12, 0, 3, n, 000, A", " ");
     AppendPrintLine(page, "3b, 4, 0, 3, n, 000, A",
-                    OwnerName(record) + std::string(21, ' ') + "{Vet: " + record.vet + "}");
+                    FullName(record) + std::string(21, ' ') + "{Vet: " + record.vet + "}");
     AppendPrintLine(page, kGapCode, " ");
 
     CatLines(program, page, ColourSheet::ArrivalSheet2Depart);
