@@ -70,8 +70,6 @@ int CatRows(Program& program, PrintPage& page) {
         }
         const auto s = static_cast<std::size_t>(slot);
         stay.catAge[s] = CatAge(thisYear, record.catBirthYear[s]).value_or(0);
-        stay.arrivalWeekday = std::string(DayName(false, stay.arrivalDate));
-        stay.departureWeekday = std::string(DayName(false, stay.departureDate));
 
         AppendPrintLine(page,
                         CatNameCode(program.printing.colourSheetFlags, ColourSheet::ArrivalSheet1,
@@ -88,6 +86,11 @@ int CatRows(Program& program, PrintPage& page) {
         AppendPrintLine(page, "4, 30, -1, 1, n, 000, A", " ");
         AppendPrintLine(page, kRowEndCode, " ");
         ++rows;
+    }
+    // Once a cat is listed the other sheets print the short day names.
+    if (rows > 0) {
+        stay.arrivalWeekday = std::string(DayName(false, stay.arrivalDate));
+        stay.departureWeekday = std::string(DayName(false, stay.departureDate));
     }
     return rows;
 }
