@@ -8,17 +8,6 @@ namespace pawlodge {
 
 namespace {
 
-std::uint32_t ReadUint32(std::string_view bytes, std::size_t offset) {
-    unsigned char raw[4] = {0, 0, 0, 0};
-    if (bytes.size() - offset >= 4) {
-        std::memcpy(raw, bytes.data() + offset, 4);  // a plain load, not a call
-    } else {
-        std::memcpy(raw, bytes.data() + offset, bytes.size() - offset);
-    }
-    return static_cast<std::uint32_t>(raw[0]) | (static_cast<std::uint32_t>(raw[1]) << 8) |
-           (static_cast<std::uint32_t>(raw[2]) << 16) | (static_cast<std::uint32_t>(raw[3]) << 24);
-}
-
 // The length of `raw` without its trailing zero bytes, eight at a time (the
 // reserved areas are hundreds of zero bytes).
 std::size_t WithoutTrailingZeros(std::string_view raw) {
@@ -92,13 +81,13 @@ void ByteWriter::Record(std::size_t offset, std::string_view encoded) {
 
 void ByteReader::Int32(std::size_t offset, std::int32_t& field) const {
     if (Covers(offset)) {
-        field = static_cast<std::int32_t>(ReadUint32(bytes_, offset));
+        field = field_bytes::Int32(bytes_, offset);
     }
 }
 
 void ByteReader::Float(std::size_t offset, float& field) const {
     if (Covers(offset)) {
-        field = std::bit_cast<float>(ReadUint32(bytes_, offset));
+        field = field_bytes::Float(bytes_, offset);
     }
 }
 

@@ -79,7 +79,11 @@ inline std::string_view Text(std::string_view bytes, std::size_t offset, std::si
 inline std::uint32_t Word(std::string_view bytes, std::size_t offset) {
     unsigned char raw[4] = {0, 0, 0, 0};
     if (offset < bytes.size()) {
-        std::memcpy(raw, bytes.data() + offset, std::min<std::size_t>(4, bytes.size() - offset));
+        if (bytes.size() - offset >= 4) {
+            std::memcpy(raw, bytes.data() + offset, 4);  // a plain load, not a call
+        } else {
+            std::memcpy(raw, bytes.data() + offset, bytes.size() - offset);
+        }
     }
     return static_cast<std::uint32_t>(raw[0]) | (static_cast<std::uint32_t>(raw[1]) << 8) |
            (static_cast<std::uint32_t>(raw[2]) << 16) | (static_cast<std::uint32_t>(raw[3]) << 24);
