@@ -91,17 +91,15 @@ int CatCount(const ClientRecord& record) {
 
 void CompactCatEntries(ClientRecord& record) {
     constexpr int kLast = kCatSlots - 1;
-    for (int s = kLast; s >= 0; --s) {
+    // The last slot has nothing above it to move down.
+    for (int s = kLast - 1; s >= 0; --s) {
         if (!record.catName[s].empty()) {
             continue;
         }
-        if (s < kLast) {
-            for (int t = s; t < kLast; ++t) {
-                SetCatEntry(record, t, CatEntryAt(record, t + 1));
-                ClearCatEntry(record, t + 1);
-            }
+        for (int t = s; t < kLast; ++t) {
+            SetCatEntry(record, t, CatEntryAt(record, t + 1));
         }
-        record.catName[kLast].clear();
+        ClearCatEntry(record, kLast);
     }
 }
 
