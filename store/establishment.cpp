@@ -11,7 +11,6 @@ namespace {
 
 using E = EstablishmentRecord;
 
-constexpr int kReservedField = 17;
 static_assert(E::kSize == E::kFields * E::kFieldSize);
 
 // Extra: bytes 4..8499 are reserved and zero.
@@ -20,10 +19,6 @@ constexpr std::size_t kNameColourIndexAt = 0;
 constexpr std::size_t kEuroInPenceAt = 0;
 constexpr std::size_t kShowEurosAt = 4;
 static_assert(EuroRate::kSize == kShowEurosAt + 4);
-
-}  // namespace
-
-namespace {
 
 // Field k of a record, const or not; nullptr for the reserved field and k out of range.
 template <typename Record>
@@ -96,11 +91,9 @@ EstablishmentRecord DecodeEstablishmentRecord(std::string_view bytes) {
     const ByteReader in(bytes.substr(0, E::kSize));
     EstablishmentRecord record;
     for (int k = 0; k < E::kFields; ++k) {
-        if (k == kReservedField) {
-            continue;
+        if (std::string* field = EstablishmentField(record, k)) {
+            in.Text(static_cast<std::size_t>(k) * E::kFieldSize, E::kFieldSize, *field);
         }
-        in.Text(static_cast<std::size_t>(k) * E::kFieldSize, E::kFieldSize,
-                *EstablishmentField(record, k));
     }
     return record;
 }
