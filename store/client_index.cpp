@@ -17,9 +17,7 @@ ClientIndexLoad LoadClientIndex(FileSystem& files, std::string_view dataDirector
         load.index = DecodeClientIndex(read.bytes);
         return load;
     }
-    load.index.formatStamp = 0;
-    load.index.count = 0;
-    load.index.printDialogOption = 1;
+    load.index.printDialogOption = 1;  // otherwise the empty index
     // An index that exists but cannot be read is not replaced by an empty one.
     if (read.status == ReadStatus::Missing) {
         load.created = files.WriteFileAtomic(path, EncodeClientIndex(load.index));
