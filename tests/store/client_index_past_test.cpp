@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client_index_fixture.h"
 #include "memory_file_system.h"
 #include "store/client_index.h"
 #include "ui/collator.h"
@@ -10,32 +11,14 @@
 namespace pawlodge {
 namespace {
 
+using testing::ByteCollator;
+using testing::IndexOf;
 using testing::MemoryFileSystem;
+using testing::Stems;
 
 constexpr std::string_view kData = "/cats/";
 constexpr const char* kIndexPath = "/cats/FIDEX.CTL";
 constexpr const char* kPastPath = "/cats/OFIDEX.CTL";
-
-class ByteCollator : public Collator {
-  public:
-    int Compare(std::string_view a, std::string_view b) const override { return a.compare(b); }
-};
-
-ClientIndex IndexOf(const std::vector<std::pair<std::string, std::string>>& entries) {
-    ClientIndex index;
-    for (const auto& [surname, stem] : entries) {
-        EXPECT_TRUE(AppendClientEntry(index, surname, stem));
-    }
-    return index;
-}
-
-std::vector<std::string> Stems(const ClientIndex& index) {
-    std::vector<std::string> stems;
-    for (int p = 1; p <= UsedEntryCount(index); ++p) {
-        stems.push_back(ClientEntry(index, p).stem);
-    }
-    return stems;
-}
 
 class ClientIndexPastTest : public ::testing::Test {
   protected:
