@@ -131,29 +131,17 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
-// The statements of a text of lines, each ending in "\n".
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t end = text.find('\n', from);
-        lines.push_back(text.substr(from, end - from));
-        from = end + 1;
-    }
-    return lines;
-}
-
 std::vector<ScriptLine> ScriptFor(const Route& route, const BadInput& input) {
     std::vector<ScriptLine> lines;
     lines.push_back({"start" + (route.start.empty() ? "" : " " + route.start)});
     if (route.command != 0) {
         lines.push_back({"command " + std::to_string(route.command)});
     }
-    for (const std::string& line : Lines(route.path)) {
+    for (const std::string& line : LinesOf(route.path)) {
         lines.push_back({line});
     }
     lines.push_back({"dialog " + std::to_string(route.dialog)});
-    for (const std::string& line : Lines(route.inside)) {
+    for (const std::string& line : LinesOf(route.inside)) {
         lines.push_back({line});
     }
     const DialogTemplate* dialog = FindDialogTemplate(route.dialog);
@@ -267,11 +255,6 @@ class InFolder {
   private:
     std::filesystem::path before_;
 };
-
-std::filesystem::path FastBase() {
-    // Every save is synced; a memory file system makes the many runs quick.
-    return std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "";
-}
 
 TEST(BadInput, EveryDialogTakesAnyTextWithoutFailingOrWritingOutsideTheData) {
     int inputsTried = 0;

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -66,7 +64,7 @@ class FullIndex : public ::testing::TestWithParam<FullIndexCase> {};
 
 TEST_P(FullIndex, RefusesWithAMessageAndWritesNothing) {
     const FullIndexCase& c = GetParam();
-    SafetyFolder folder(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "");
+    SafetyFolder folder(FastBase());
     WriteSafetyDataSet(folder);
     std::vector<SafetyClient> active = SafetyClients();
     if (c.activeFull) {
@@ -121,13 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "command 11852\n" + kPickClient001 +
                                         "dialog 40\n  press 1\n  message * \"Past Clients Full\"\n",
                                     "Past Clients Full"}),
-    [](const ::testing::TestParamInfo<FullIndexCase>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p != '\0'; ++p) {
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        }
-        return name;
-    });
+    CaseName<FullIndexCase>);
 
 }  // namespace
 }  // namespace pawlodge::testing

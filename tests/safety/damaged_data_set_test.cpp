@@ -87,7 +87,7 @@ TEST(DamagedDataSet, EveryReaderTakesAnyBytes) {
     int runs = 0;
     for (const Damage& damage : Damages()) {
         for (const Reader& reader : Readers()) {
-            SafetyFolder folder(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "");
+            SafetyFolder folder(FastBase());
             const auto prepare = [&] {
                 std::filesystem::remove_all(folder.DataDirectory());
                 std::filesystem::create_directories(folder.DataDirectory());
@@ -109,11 +109,8 @@ TEST(DamagedDataSet, EveryReaderTakesAnyBytes) {
             RobotAnswers answers(SafetyRobotOptions(folder), prepare, 0);
             std::vector<ScriptLine> script = {{"start"},
                                               {"command " + std::to_string(reader.command)}};
-            std::size_t from = 0;
-            while (from < reader.path.size()) {
-                const std::size_t end = reader.path.find('\n', from);
-                script.push_back({reader.path.substr(from, end - from)});
-                from = end + 1;
+            for (const std::string& line : LinesOf(reader.path)) {
+                script.push_back({line});
             }
             const AnsweredRun run = answers.Run(script, 60);
             ++cases;

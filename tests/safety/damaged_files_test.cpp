@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -148,13 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedIndex{"past index count below -1", "OFIDEX.CTL", IndexBytes(1, -2), 1},
         DamagedIndex{"past index with -1 for none", "OFIDEX.CTL", IndexBytes(0, -1), -1},
         DamagedIndex{"empty past index file", "OFIDEX.CTL", "", -1}),
-    [](const ::testing::TestParamInfo<DamagedIndex>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p != '\0'; ++p) {
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        }
-        return name;
-    });
+    CaseName<DamagedIndex>);
 
 }  // namespace
 }  // namespace pawlodge::testing

@@ -40,6 +40,18 @@ struct AnsweredRun {
     }
 };
 
+// The statements of a text of lines, each ending in "\n".
+inline std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = text.find('\n', from);
+        lines.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return lines;
+}
+
 // Counts the `set` statements of a script that the program took.
 inline int TypedInputs(const AnsweredRun& run) {
     return static_cast<int>(std::count_if(run.script.begin(), run.script.end(), [](const auto& l) {

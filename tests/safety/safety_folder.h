@@ -1,11 +1,12 @@
 #pragma once
 // A fresh folder for one safety test, with a data folder inside it, removed
-// with everything in it when the test ends; and a whole-folder snapshot to
-// prove that nothing in it changed.
+// with everything in it when the test ends; a whole-folder snapshot to
+// prove that nothing in it changed; and the names of parameterised cases.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,6 +53,23 @@ class SafetyFolder {
     std::filesystem::path root_;
     std::filesystem::path path_;
 };
+
+// Where a test that saves many times makes its folder: every save is synced,
+// and a memory file system, where there is one, keeps the many saves quick.
+inline std::filesystem::path FastBase() {
+    return std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "";
+}
+
+// The name of a parameterised test from its case's `what`: letters and
+// digits kept, anything else made '_'.
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* p = info.param.what; *p != '\0'; ++p) {
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    }
+    return name;
+}
 
 inline std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

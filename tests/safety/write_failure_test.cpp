@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -212,13 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "    press 1\n"
                    "    FAILURE\n",
                    "NESTAB.DAT"}),
-    [](const ::testing::TestParamInfo<FailedSave>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p != '\0'; ++p) {
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        }
-        return name;
-    });
+    CaseName<FailedSave>);
 
 }  // namespace
 }  // namespace pawlodge::testing
