@@ -211,8 +211,6 @@ class Writer {
         Note(WriteClientFile(files_, folder_, stem, extension, bytes),
              std::string(stem) + "." + std::string(extension));
     }
-    FileSystem& files() { return files_; }
-    const std::string& folder() const { return folder_; }
 
   private:
     FileSystem& files_;

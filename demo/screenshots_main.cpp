@@ -171,7 +171,7 @@ std::vector<Act> Then(std::vector<Act> first, const std::vector<Act>& more) {
     return first;
 }
 
-int PhotographFirstRun(Photographer& camera, const QString& home) {
+void PhotographFirstRun(Photographer& camera, const QString& home) {
     DiskFileSystem files;
     Settings settings((home + QStringLiteral("/first-run.ini")).toStdString());
     SystemClock clock;
@@ -183,7 +183,6 @@ int PhotographFirstRun(Photographer& camera, const QString& home) {
     const auto app = MakeApplication(services);
     MainWindow window(*app, desk);
     WithModals([&] { app->Start({}); }, {Photograph(camera, QStringLiteral("first-run"))});
-    return 0;
 }
 
 }  // namespace
@@ -219,8 +218,9 @@ int main(int argc, char** argv) {
     }
     Settings settings(home.filePath(QStringLiteral("MEWSTER.INI")).toStdString());
     settings.Set("CurrentDir", data);
-    settings.Set("LastBkDate", std::to_string(clock.Now() - 86400));
-    settings.Set("PdfFolder", home.filePath(QStringLiteral("Printouts")).toStdString(), "Printing");
+    settings.Set("LastBkDate", std::to_string(clock.Now() - kSecondsPerDay));
+    settings.Set(kPdfFolderKey, home.filePath(QStringLiteral("Printouts")).toStdString(),
+                 kPrintingSection);
 
     Random random;
     QtDesk desk;
@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
     }
     camera.Save(&window, QStringLiteral("main-window"));
 
-    const QString yearAgo = QString::fromStdString(TextDateOf(clock.Now() - 365 * 86400));
+    const QString yearAgo = QString::fromStdString(TextDateOf(clock.Now() - 365 * kSecondsPerDay));
     const std::vector<Tour> tours = {
         {11854, Then(PickClient("Abbott"), {Photograph(camera, "client-form")})},
         {11859, Then(PickClient("Fairweather"), {Photograph(camera, "client-details")})},
