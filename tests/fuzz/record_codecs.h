@@ -71,11 +71,10 @@ inline constexpr std::array<RecordCodec, 14> kRecordCodecs = {{
 // to what it holds the first time). Returns what failed, or "".
 inline std::string CheckRewrite(const RecordCodec& codec, std::string_view bytes) {
     const std::string once = codec.rewrite(bytes);
-    if (codec.size != 0 && once.size() != codec.size) {
-        return "written back with " + std::to_string(once.size()) + " bytes";
-    }
-    if (codec.size == 0 &&
-        once.size() != bytes.size() / CatNoteRecord::kSize * CatNoteRecord::kSize) {
+    // A file of cat notes keeps every whole record it held.
+    const std::size_t size =
+        codec.size != 0 ? codec.size : bytes.size() / CatNoteRecord::kSize * CatNoteRecord::kSize;
+    if (once.size() != size) {
         return "written back with " + std::to_string(once.size()) + " bytes";
     }
     if (codec.rewrite(once) != once) {
