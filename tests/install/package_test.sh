@@ -75,23 +75,23 @@ if [ ${#debs[@]} -ne 1 ]; then
 fi
 deb=${debs[0]}
 
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort >"$work/packed.txt"
+dpkg-deb -c "$deb" >"$work/listing.txt"
+awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' "$work/listing.txt" | sort >"$work/packed.txt"
 if ! diff -u "$expected" "$work/packed.txt" >"$work/packed.diff"; then
     fail "the package's files differ from the expected ones (- expected, + packed):"
     cat "$work/packed.diff" >&2
 fi
 # Everything in the package is owned by root and readable by all.
-dpkg-deb -c "$deb" | awk '$2 != "root/root" { print "  " $0 }' >"$work/owners.txt"
+awk '$2 != "root/root" { print "  " $0 }' "$work/listing.txt" >"$work/owners.txt"
 if [ -s "$work/owners.txt" ]; then
     fail "files of the package not owned by root:"
     cat "$work/owners.txt" >&2
 fi
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ && $1 !~ /^-rw.r..r../ { print "  " $0 }' >"$work/modes.txt"
+awk '$1 !~ /^d/ && $1 !~ /^-rw.r..r../ { print "  " $0 }' "$work/listing.txt" >"$work/modes.txt"
 if [ -s "$work/modes.txt" ]; then
     fail "files of the package that not everyone may read:"
     cat "$work/modes.txt" >&2
 fi
-dpkg-deb -c "$deb" >"$work/listing.txt"
 if ! grep -Eq '^-rwxr-xr-x .* \./usr/bin/pawlodge$' "$work/listing.txt"; then
     fail "usr/bin/pawlodge is not an executable file (mode 755) in the package"
 fi
