@@ -30,7 +30,9 @@ done
 work="$(mktemp -d "${TMPDIR:-/tmp}/pawlodge-gui-startup-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
-"$build/bin/pawlodge-make-data-set" "$work/data" --today now >/dev/null
+# "FOLDER: 599 clients, ... cats (... names), 2525 files, ... bytes"
+made="$("$build/bin/pawlodge-make-data-set" "$work/data" --today now)"
+data_set="$(sed -n 's/.*: \([0-9]*\) clients,.* \([0-9]*\) files,.*/\1 clients, \2 files/p' <<<"$made")"
 # A backup made just now (no backup alert); everything else as a settled desk has it.
 cat >"$work/MEWSTER.INI" <<EOF
 [PawLodge]
@@ -83,5 +85,5 @@ printf '%s\n' "$(printf '%.0s-' {1..130})"
 printf '%-48s %10s %10s %7s %8s  %-6s %s\n' "start to first paint (and exit)" "${wall} ms" "" "" "<= ${limit_ms} ms" \
   "$wall_verdict" "$runs runs, slowest ${slowest} ms"
 printf '%-48s %10s %10s %7s %8s  %-6s %s\n' "peak memory (resident)" "${peak_mb} MB" "" "" "<= ${limit_mb} MB" \
-  "$peak_verdict" "599 clients, 2525 files"
+  "$peak_verdict" "$data_set"
 exit "$status"
