@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "store/dates.h"
+#include "store/format_text.h"
 #include "store/text_helpers.h"
 
 namespace pawlodge {
@@ -174,9 +174,7 @@ std::string EuroBalanceSuffix(const RateTable& rates, const EuroRate& euroRate,
     }
     const double euros = static_cast<double>(finalBalance) * kPencePerPound /
                          static_cast<double>(euroRate.euroInPence);
-    char text[400];
-    std::snprintf(text, sizeof text, "     (%c%.2f)", '\x80', euros);
-    return text;
+    return FormatText("     (%c%.2f)", '\x80', euros);
 }
 
 }  // namespace pawlodge

@@ -1,12 +1,12 @@
 #include "accounts/account_settings_dialogs.h"
 
-#include <cstdio>
 #include <string>
 
 #include "accounts/account_dialog_ids.h"
 #include "accounts/setting_dialog.h"
 #include "app/state/program.h"
 #include "help/help_titles.h"
+#include "store/format_text.h"
 #include "store/text_helpers.h"
 
 namespace pawlodge {
@@ -14,9 +14,7 @@ namespace pawlodge {
 namespace {
 
 std::string TwoDecimals(float value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text;
+    return FormatText("%.2f", static_cast<double>(value));
 }
 
 // The rates as stored now, so that a change made by another dialog is kept.

@@ -1,7 +1,6 @@
 #include "accounts/rates_dialog.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "accounts/account_dialog_ids.h"
@@ -9,6 +8,7 @@
 #include "accounts/setting_dialog.h"
 #include "app/state/program.h"
 #include "help/help_titles.h"
+#include "store/format_text.h"
 #include "store/text_helpers.h"
 
 namespace pawlodge {
@@ -21,9 +21,7 @@ using namespace rates_dialog;
 constexpr std::array<int, 4> kCurrencyRadios = {kEuros, kDollars, kSterling, kOther};
 
 std::string Money(float value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text;
+    return FormatText("%.2f", static_cast<double>(value));
 }
 
 class RatesDialog : public SettingDialog {
