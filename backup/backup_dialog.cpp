@@ -1,6 +1,5 @@
 #include "backup/backup_dialog.h"
 
-#include <cctype>
 #include <optional>
 #include <string>
 
@@ -206,10 +205,6 @@ class BackupOptionsDialog : public DialogLogic {
             return false;
         }
         return true;
-    }
-
-    static char UpperLetter(char letter) {
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     }
 
     Program& program_;

@@ -12,10 +12,6 @@ namespace pawlodge {
 
 namespace {
 
-char UpperLetter(char letter) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-}
-
 std::string Lower(std::string text) {
     for (char& c : text) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -54,9 +54,13 @@ std::int64_t LastBackupTime(std::string_view setting) {
 std::string UpperCase(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = UpperLetter(c);
     }
     return upper;
+}
+
+char UpperLetter(char letter) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
 }
 
 }  // namespace pawlodge

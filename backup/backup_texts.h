@@ -27,5 +27,7 @@ std::int64_t LastBackupTime(std::string_view setting);
 
 // The text in upper case (ASCII letters).
 std::string UpperCase(std::string_view text);
+// One letter in upper case, as UpperCase makes it.
+char UpperLetter(char letter);
 
 }  // namespace pawlodge

@@ -128,7 +128,7 @@ void RestoreFromBackup(Program& program) {
     }
     const std::string drive = settings.Get(kBackupDriveKey);
     if (!drive.empty() && !DriveFolder(settings, drive.front(), HomeFolder())) {
-        Fail(program, DriveNotSetUpText(UpperCase(drive.substr(0, 1)).front(), settings.Path()));
+        Fail(program, DriveNotSetUpText(UpperLetter(drive.front()), settings.Path()));
         return;
     }
     const std::string source = LastBackupFolderText(settings);
