@@ -1,5 +1,6 @@
 #include "ui/disk_file_system.h"
 
+#include "ui/ascii_case.h"
 #include "ui/folder_name_cache.h"
 
 #include <dirent.h>
@@ -19,10 +20,6 @@ namespace {
 
 std::string Reason(int error) {
     return std::generic_category().message(error);
-}
-
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // "dir/name" -> ("dir/", "name"); "name" -> ("", "name").

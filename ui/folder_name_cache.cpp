@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "ui/ascii_case.h"
+
 namespace pawlodge {
 
 namespace {
@@ -32,15 +34,6 @@ bool SameTime(const timespec& a, const timespec& b) {
 }
 
 }  // namespace
-
-std::string AsciiLowerCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
 
 FolderNameCache::~FolderNameCache() {
     if (notices_ >= 0) {

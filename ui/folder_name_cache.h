@@ -101,7 +101,4 @@ class FolderNameCache {
     int folderReads_ = 0;
 };
 
-// `text` with ASCII capitals made small.
-std::string AsciiLowerCase(std::string text);
-
 }  // namespace pawlodge

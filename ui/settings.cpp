@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/ascii_case.h"
 #include "ui/disk_file_system.h"
 
 namespace pawlodge {
@@ -56,19 +57,6 @@ std::string_view Trim(std::string_view text) {
     }
     const std::size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The name of a "[section]" line.
@@ -117,7 +105,7 @@ Place Find(const std::vector<Line>& lines, std::string_view section, std::string
             if (place.section && inSection) {
                 break;  // the end of the first section of that name
             }
-            inSection = EqualsIgnoringCase(*name, section);
+            inSection = EqualsIgnoringAsciiCase(*name, section);
             if (inSection) {
                 place.section = i;
                 place.lastInSection = i;
@@ -131,7 +119,7 @@ Place Find(const std::vector<Line>& lines, std::string_view section, std::string
             place.lastInSection = i;
         }
         const auto entry = KeyValueOf(lines[i].text);
-        if (entry && EqualsIgnoringCase(entry->key, key)) {
+        if (entry && EqualsIgnoringAsciiCase(entry->key, key)) {
             place.key = i;
             return place;
         }
