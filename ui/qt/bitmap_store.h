@@ -14,6 +14,8 @@ class BitmapStore {
     explicit BitmapStore(QString artFolder);
     // The folder of the installed resources' artwork.
     static QString DefaultFolder();
+    // The folder this store reads its artwork from.
+    const QString& Folder() const { return folder_; }
 
     // The bitmap at its own size; a null image when it has no file.
     const QImage& Image(int id);

@@ -32,6 +32,13 @@ QString CommandName(int id) {
     return QStringLiteral("cmd%1").arg(id);
 }
 
+// A menu item or tool-bar button as the application has its command now.
+void ShowCommandState(QAction* action, const CommandState& state) {
+    action->setEnabled(state.enabled);
+    action->setCheckable(state.checked);
+    action->setChecked(state.checked);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Application& app, QtDesk& desk, QWidget* parent)
@@ -41,7 +48,7 @@ MainWindow::MainWindow(Application& app, QtDesk& desk, QWidget* parent)
       bitmaps_(std::make_unique<BitmapStore>(BitmapStore::DefaultFolder())) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(ToQt(app_.Title()));
-    setWindowIcon(QIcon(BitmapStore::DefaultFolder() + QStringLiteral("/pawlodge.svg")));
+    setWindowIcon(QIcon(bitmaps_->Folder() + QStringLiteral("/pawlodge.svg")));
     QPalette frame = palette();
     frame.setColor(QPalette::Window, Qt::white);
     setPalette(frame);
@@ -143,19 +150,13 @@ void MainWindow::RefreshMenu(QMenu* menu) {
         if (action->isSeparator() || action->menu() != nullptr || !action->data().isValid()) {
             continue;
         }
-        const CommandState state = app_.State(action->data().toInt());
-        action->setEnabled(state.enabled);
-        action->setCheckable(state.checked);
-        action->setChecked(state.checked);
+        ShowCommandState(action, app_.State(action->data().toInt()));
     }
 }
 
 void MainWindow::RefreshToolBar() {
     for (const auto& [action, id] : toolActions_) {
-        const CommandState state = app_.State(id);
-        action->setEnabled(state.enabled);
-        action->setCheckable(state.checked);
-        action->setChecked(state.checked);
+        ShowCommandState(action, app_.State(id));
     }
 }
 
