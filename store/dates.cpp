@@ -1,10 +1,10 @@
 #include "store/dates.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <limits>
 
+#include "store/format_text.h"
 #include "store/text_helpers.h"
 
 namespace pawlodge {
@@ -20,9 +20,7 @@ bool IsLeap(std::int64_t year) {
 }
 
 std::string Formatted(int day, int month, int year) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%02d/%02d/%02d", day, month, year);
-    return text;
+    return FormatText("%02d/%02d/%02d", day, month, year);
 }
 
 bool LocalTime(std::int64_t time, std::tm& local) {
