@@ -205,14 +205,6 @@ DialogTemplate ColourOptionsDialog() {
 
 // --- Issue Account, past accounts and the account search ---
 
-ControlTemplate Widened(ControlTemplate c, int width, int columnSpan = 0) {
-    c.width = width;
-    if (columnSpan > 0) {
-        c.columnSpan = columnSpan;
-    }
-    return c;
-}
-
 // Laid out for quick work at the desk: the stay and its charge at the top,
 // the cats beneath (each box right beside its name: the even columns are
 // narrow ones for the boxes), then the amounts in the order they are usually
@@ -221,11 +213,11 @@ ControlTemplate Widened(ControlTemplate c, int width, int columnSpan = 0) {
 DialogTemplate AccountPreparationDialog() {
     using namespace account_preparation;
     std::vector<ControlTemplate> c;
-    c.push_back(Widened(Label(kClientName, "", 0, 0, 6), 240));
+    c.push_back(Wide(Label(kClientName, "", 0, 0, 6), 240));
     c.push_back(Label(kReceiptLabel, "Receipt No.", 0, 6));
     // The boxes of the right-hand column (receipt number and amounts) are all as wide.
     constexpr int kAmountWidth = 56;
-    c.push_back(Widened(Edit(kReceiptNumber, kReceiptLimit, 0, 7), kAmountWidth));
+    c.push_back(Wide(Edit(kReceiptNumber, kReceiptLimit, 0, 7), kAmountWidth));
 
     c.push_back(Label(kArrivedCaption, "Arrived: dd/mm/yy", 1, 0, 2));
     c.push_back(Label(kArrivalDate, "", 1, 2, 2));
@@ -235,14 +227,17 @@ DialogTemplate AccountPreparationDialog() {
 
     c.push_back(Label(kStayLength, "", 2, 0, 2));
     c.push_back(Label(kBoardCharge, "", 2, 2, 4));
-    c.push_back(Widened(Button(kRegisterChange, "Press to register any Change", 2, 6), 150, 2));
+    ControlTemplate registerChange =
+        Wide(Button(kRegisterChange, "Press to register any Change", 2, 6), 150);
+    registerChange.columnSpan = 2;
+    c.push_back(registerChange);
 
     c.push_back(Label(kCatsCaption, "Cats Boarded", 3, 0, 6));
     for (int i = 0; i < 6; ++i) {
         const int row = 4 + i / 3;
         const int column = 2 * (i % 3);
         c.push_back(Check(CatBox(i), "", row, column));
-        c.push_back(Widened(Label(CatName(i), "", row, column + 1), 90));
+        c.push_back(Wide(Label(CatName(i), "", row, column + 1), 90));
     }
 
     struct AmountRow {
@@ -260,9 +255,9 @@ DialogTemplate AccountPreparationDialog() {
     int row = 6;
     for (const AmountRow& r : kAmounts) {
         c.push_back(Text(r.label, row, 0, 2));
-        c.push_back(Widened(Edit(r.text, kDescriptionLimit, row, 2, 4), 200));
+        c.push_back(Wide(Edit(r.text, kDescriptionLimit, row, 2, 4), 200));
         c.push_back(Text(r.amountLabel, row, 6));
-        c.push_back(Widened(Edit(r.amount, r.limit, row, 7), kAmountWidth));
+        c.push_back(Wide(Edit(r.amount, r.limit, row, 7), kAmountWidth));
         ++row;
     }
 
@@ -273,7 +268,7 @@ DialogTemplate AccountPreparationDialog() {
     c.push_back(Button(kTestDiscount, "Test Discount", 9, 7));
 
     c.push_back(Label(kNoteLabel, "Additional Notes", 10, 0, 2));
-    c.push_back(Widened(Edit(kNote, kNoteTypedLimit, 10, 2, 6), 320));
+    c.push_back(Wide(Edit(kNote, kNoteTypedLimit, 10, 2, 6), 320));
 
     c.push_back(Check(kInsertNames, "Insert Vere' Names", 11, 0, 2));
     c.push_back(Check(kOmitTopSheet, "", 11, 2));
@@ -281,8 +276,7 @@ DialogTemplate AccountPreparationDialog() {
     c.push_back(Check(kOmitCopy, "", 11, 4));
     c.push_back(Label(kOmitCopyLabel, "Omit Copy", 11, 5));
 
-    c.push_back(
-        Widened(Button(kSpecialNotes, "There are Special Notes for this Client", 12, 0), 190));
+    c.push_back(Wide(Button(kSpecialNotes, "There are Special Notes for this Client", 12, 0), 190));
     c.push_back(Button(kIdOk, "OK", 12, 5));
     c.push_back(Button(kIdCancel, "Cancel", 12, 6));
     c.push_back(Button(kIdHelp, "Help", 12, 7));
@@ -308,29 +302,28 @@ DialogTemplate NewDatesDialog() {
 DialogTemplate DiscountCalculationDialog() {
     using namespace discount_dialog;
     return Dialog(kId, "Discount Calculation",
-                  {Widened(Label(kText, "", 0, 0, 3), 240), Button(kClose, "Close", 1, 2)});
+                  {Wide(Label(kText, "", 0, 0, 3), 240), Button(kClose, "Close", 1, 2)});
 }
 
 DialogTemplate ComplicationDialog() {
     using namespace complication_dialog;
     return Dialog(kId, "Complication!",
-                  {Widened(Label(kText, "", 0, 0, 3), 300), Button(kYes, "Yes", 1, 0),
+                  {Wide(Label(kText, "", 0, 0, 3), 300), Button(kYes, "Yes", 1, 0),
                    Button(kNo, "No", 1, 1), Button(kGoBack, "Go Back", 1, 2)});
 }
 
 DialogTemplate ClientAccountsDialog() {
     using namespace client_accounts_dialog;
-    return Dialog(
-        kId, "This Client's Accounts",
-        {Widened(List(kList, 0, 0, 12, 3), 360), Button(kShowSummary, "Show Summary", 12, 0),
-         Button(kClose, "Close", 12, 1), Button(kIdHelp, "Help", 12, 2)});
+    return Dialog(kId, "This Client's Accounts",
+                  {Wide(List(kList, 0, 0, 12, 3), 360), Button(kShowSummary, "Show Summary", 12, 0),
+                   Button(kClose, "Close", 12, 1), Button(kIdHelp, "Help", 12, 2)});
 }
 
 DialogTemplate AccountSummaryDialog() {
     using namespace account_summary_dialog;
     // "Return" comes first so that the focus starts on it, not on "Delete Account".
     return Dialog(kId, "Account Summary",
-                  {Widened(List(kList, 0, 0, 14, 4, {80, 160, 160}), 360),
+                  {Wide(List(kList, 0, 0, 14, 4, {80, 160, 160}), 360),
                    Button(kReturn, "Return", 14, 2), Button(kDelete, "Delete Account", 14, 0),
                    Button(kPrint, "Print Account", 14, 1), Button(kIdHelp, "Help", 14, 3)});
 }
@@ -347,7 +340,7 @@ DialogTemplate AccountSearchDialog() {
 DialogTemplate AccountSearchResultsDialog() {
     using namespace account_search_results_dialog;
     std::vector<ControlTemplate> c;
-    c.push_back(Widened(List(kList, 0, 0, 12, 3), 300));
+    c.push_back(Wide(List(kList, 0, 0, 12, 3), 300));
     AddOkCancelHelp(c, 12);
     return Dialog(kId, "Account Search Results", std::move(c));
 }
