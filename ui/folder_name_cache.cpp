@@ -124,8 +124,8 @@ void FolderNameCache::Remove(Names& names, const std::string& lower, const std::
     }
 }
 
-int FolderNameCache::Watch(const std::string& folder) {
-    if (!options_.watch || notices_ == -2 || !IsLocal(folder)) {
+int FolderNameCache::Watch(const std::string& folder, bool local) {
+    if (!options_.watch || notices_ == -2 || !local) {
         return -1;
     }
     if (notices_ == -1) {
@@ -245,9 +245,10 @@ std::vector<std::string> FolderNameCache::Matching(const std::string& folder,
     }
     // The watch starts before the folder is read, so no change can fall
     // between the two (one seen in both is simply applied again).
+    const bool local = IsLocal(folder);
     Listing listing;
     listing.stamp = before;
-    listing.watch = Watch(folder);
+    listing.watch = Watch(folder, local);
     listing.names = ReadNames(folder);
     ++folderReads_;
     std::vector<std::string> found = Lookup(listing.names, lowerName);
@@ -257,8 +258,7 @@ std::vector<std::string> FolderNameCache::Matching(const std::string& folder,
         listing.settledAtNotices = Settled(before, now, options_.settledLocally);
     } else {
         Stamp after;
-        const long long settled =
-            IsLocal(folder) ? options_.settledLocally : options_.settledElsewhere;
+        const long long settled = local ? options_.settledLocally : options_.settledElsewhere;
         keep = StampOf(folder, after) && after == before && Settled(before, now, settled);
     }
     if (keep) {

@@ -85,8 +85,9 @@ class FolderNameCache {
     static void Add(Names& names, std::string lower, std::string name);
     static void Remove(Names& names, const std::string& lower, const std::string& name);
 
-    // Starts a watch of `folder`; -1 when none can be had.
-    int Watch(const std::string& folder);
+    // Starts a watch of `folder` (on a `local` file system); -1 when none
+    // can be had.
+    int Watch(const std::string& folder, bool local);
     // Applies the names that came and went since the last lookup; forgets
     // the folders whose watch ended.
     void TakeNotices();
