@@ -36,9 +36,10 @@ SplitPath Split(const std::string& path) {
     return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
-// The folder to open for a prefix as Split returns it.
-std::string FolderToOpen(const std::string& folderPrefix) {
-    return folderPrefix.empty() ? std::string(".") : folderPrefix;
+// The folder to open for a folder text ("" the current one), such as a
+// prefix Split returns.
+std::string FolderToOpen(const std::string& folder) {
+    return folder.empty() ? std::string(".") : folder;
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -351,7 +352,7 @@ bool DiskFileSystem::RemoveFolder(const std::string& path) {
 std::vector<std::string> DiskFileSystem::ListFiles(const std::string& folder,
                                                    const std::string& pattern) const {
     std::vector<std::string> names;
-    ForEachEntry(folder.empty() ? std::string(".") : folder, [&](int dirFd, const char* entry) {
+    ForEachEntry(FolderToOpen(folder), [&](int dirFd, const char* entry) {
         if (!IsTemporaryName(entry) && MatchesWildcard(entry, pattern) &&
             IsRegularFileAt(dirFd, entry)) {
             names.emplace_back(entry);
@@ -363,7 +364,7 @@ std::vector<std::string> DiskFileSystem::ListFiles(const std::string& folder,
 
 std::vector<std::string> DiskFileSystem::ListFolders(const std::string& folder) const {
     std::vector<std::string> names;
-    ForEachEntry(folder.empty() ? std::string(".") : folder, [&](int dirFd, const char* entry) {
+    ForEachEntry(FolderToOpen(folder), [&](int dirFd, const char* entry) {
         // Not through a symbolic link: a folder listed here lies inside `folder`.
         struct stat info {};
         if (::fstatat(dirFd, entry, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode)) {
@@ -383,7 +384,7 @@ std::optional<std::uint64_t> DiskFileSystem::FreeSpace(const std::string& folder
 }
 
 int DiskFileSystem::RemoveStaleTemporaries(const std::string& folder) {
-    const std::string open = folder.empty() ? std::string(".") : folder;
+    const std::string open = FolderToOpen(folder);
     std::vector<std::string> stale;
     ForEachEntry(open, [&](int, const char* entry) {
         const std::string_view name(entry);
