@@ -1,22 +1,12 @@
 // Working copies of the past-client index and the moves between the indexes.
 
-#include <algorithm>
-
 #include "store/client_index.h"
 #include "store/data_folder.h"
+#include "ui/ascii_case.h"
 
 namespace pawlodge {
 
 namespace {
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
 
 IndexChange Failed(IndexChangeStatus status, WriteResult write = {}) {
     IndexChange change;
@@ -49,7 +39,7 @@ WriteResult SavePastClientIndex(FileSystem& files, std::string_view dataDirector
 int FindPastEntryByStem(const PastClientIndex& pastIndex, std::string_view stem) {
     const int used = UsedEntryCount(pastIndex);
     for (int position = 1; position <= used; ++position) {
-        if (EqualIgnoringCase(pastIndex.entries[position].stem, stem)) {
+        if (EqualsIgnoringAsciiCase(pastIndex.entries[position].stem, stem)) {
             return position;
         }
     }
