@@ -1,6 +1,6 @@
 #include "accounts/account_search.h"
 
-#include <optional>
+#include <algorithm>
 
 #include "accounts/account_pages.h"
 #include "accounts/issue_dialog_ids.h"
@@ -100,23 +100,36 @@ void AddMatchLines(std::vector<std::string>& lines, const ClientRecord& client,
 std::vector<std::string> AccountSearchLines(Program& program, int number) {
     std::vector<std::string> lines;
     bool found = false;
+    // Most files hold no such account: their numbers, read straight from the
+    // bytes, tell so without decoding the ten accounts. The two buffers trade
+    // places after each file read, so their room is used again.
+    ReadResult read;
+    std::string lastBytes;
+    bool anyRead = false;
     for (const std::string& name : program.files.ListFiles(program.dataDirectory, "*.ACR")) {
-        const ReadResult read =
-            ReadRecordFile(program.files, program.DataFile(name), AccountFile::kSize);
+        program.files.ReadFileInto(program.DataFile(name), AccountFile::kSize, read);
         if (!read.ok()) {
             continue;
         }
-        program.accountFile = DecodeAccountFile(read.bytes);
-        for (const AccountRecord& slot : program.accountFile.slots) {
-            if (slot.accountNumber != number) {
-                continue;
+        const auto numbers = AccountNumbersOf(read.bytes);
+        if (std::find(numbers.begin(), numbers.end(), number) != numbers.end()) {
+            const AccountFile file = DecodeAccountFile(read.bytes);
+            for (const AccountRecord& slot : file.slots) {
+                if (slot.accountNumber != number) {
+                    continue;
+                }
+                program.clientRecord =
+                    LoadClientRecord(program.files, program.dataDirectory, StemOfAccountFile(name))
+                        .record;
+                AddMatchLines(lines, program.clientRecord, slot);
+                found = true;
             }
-            program.clientRecord =
-                LoadClientRecord(program.files, program.dataDirectory, StemOfAccountFile(name))
-                    .record;
-            AddMatchLines(lines, program.clientRecord, slot);
-            found = true;
         }
+        lastBytes.swap(read.bytes);
+        anyRead = true;
+    }
+    if (anyRead) {
+        program.accountFile = DecodeAccountFile(lastBytes);
     }
     if (!found) {
         lines.insert(lines.end(), kEmptyLinesBeforeNotFound, std::string());
