@@ -10,25 +10,11 @@
 #include "store/client_record_layout.h"
 #include "store/record_file.h"
 #include "store/text_helpers.h"
+#include "ui/ascii_case.h"
 
 namespace pawlodge {
 
 namespace {
-
-// The C library's lower case: only A..Z change.
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
-
-char LowerAsciiChar(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Whether `value` lower-cased holds `lowerText` (already lower case),
 // compared in place so that a scan makes no copy of each field.
@@ -39,7 +25,7 @@ bool ContainsLowered(std::string_view value, std::string_view lowerText) {
     const std::size_t last = value.size() - lowerText.size();
     for (std::size_t at = 0; at <= last; ++at) {
         std::size_t k = 0;
-        while (k < lowerText.size() && LowerAsciiChar(value[at + k]) == lowerText[k]) {
+        while (k < lowerText.size() && AsciiLower(value[at + k]) == lowerText[k]) {
             ++k;
         }
         if (k == lowerText.size()) {
@@ -77,7 +63,7 @@ void FindStarts(std::string_view bytes, std::string_view text, bool caseSpecific
              at = bytes.find(form, at + 1)) {
             const std::string_view after = bytes.substr(at + 1, rest.size());
             if (std::equal(after.begin(), after.end(), rest.begin(),
-                           [](char c, char lower) { return LowerAsciiChar(c) == lower; })) {
+                           [](char c, char lower) { return AsciiLower(c) == lower; })) {
                 starts.push_back(at);
             }
         }
@@ -278,7 +264,7 @@ void CheckFoods(ClientScan& scan, const Foods& foods, std::string_view tag) {
 
 // The text looked for: lower-cased once when case is ignored.
 std::string SoughtText(const GlobalSearchRequest& request) {
-    return request.caseSpecific ? request.text : LowerAscii(request.text);
+    return request.caseSpecific ? request.text : AsciiLowerCase(request.text);
 }
 
 void Search(const GlobalSearchRequest& request, std::string_view text, const SearchedTexts& record,
