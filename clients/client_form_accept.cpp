@@ -13,6 +13,7 @@
 #include "store/dates.h"
 #include "store/record_file.h"
 #include "store/text_helpers.h"
+#include "ui/ascii_case.h"
 
 namespace pawlodge {
 
@@ -107,11 +108,8 @@ RowResult TakeCatDetails(Program& program, const Form& form, ClientFormMode mode
         }
     }
 
-    std::string chipIns = form.Text(CatBox(kCatChipIns, r));
-    for (char& c : chipIns) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
+    const std::string chipIns = AsciiLowerCase(form.Text(CatBox(kCatChipIns, r)));
+    for (const char c : chipIns) {
         if (kChipInsAlphabet.find(c) == std::string_view::npos) {
             Stop(program, "The Chipped/Insurance contains an illegal character", "Entry Error",
                  MessageIcon::Exclamation);
