@@ -3,35 +3,16 @@
 #include "app/state/program.h"
 #include "store/data_folder.h"
 #include "store/record_file.h"
+#include "ui/ascii_case.h"
 
 namespace pawlodge {
-
-namespace {
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 bool IsClientFileName(std::string_view name, std::string_view stem) {
     if (stem.empty() || name.size() < stem.size() + 2 || name[stem.size()] != '.') {
         return false;
     }
     const std::string_view extension = name.substr(stem.size() + 1);
-    return SameIgnoringCase(name.substr(0, stem.size()), stem) &&
+    return EqualsIgnoringAsciiCase(name.substr(0, stem.size()), stem) &&
            extension.find('.') == std::string_view::npos;
 }
 
