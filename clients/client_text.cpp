@@ -8,9 +8,10 @@ CalendarDay CalendarDayOf(std::int64_t time) {
     const auto seconds = static_cast<std::time_t>(time);
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) {
-        return CalendarDay{1, 1, 1970, 4};
+        return CalendarDay{1, 1, 1970, 4, 0, 0};
     }
-    return CalendarDay{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_wday};
+    return CalendarDay{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,
+                       local.tm_wday, local.tm_hour,    local.tm_min};
 }
 
 std::optional<int> CatAge(int thisYear, std::int32_t catBirthYear) {

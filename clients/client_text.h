@@ -11,12 +11,15 @@
 
 namespace pawlodge {
 
-// The local calendar day of a time (a DateValue, or the clock's now).
+// The local calendar day of a time (a DateValue, or the clock's now), and
+// the time of day.
 struct CalendarDay {
     int day = 0;
     int month = 0;    // 1..12
     int year = 0;     // four digits
     int weekday = 0;  // 0 = Sunday
+    int hour = 0;
+    int minute = 0;
 };
 CalendarDay CalendarDayOf(std::int64_t time);
 

@@ -1,7 +1,5 @@
 #include "sheets/client_listing.h"
 
-#include <ctime>
-
 #include "app/state/program.h"
 #include "clients/client_text.h"
 #include "printing/print_job.h"
@@ -10,20 +8,6 @@
 namespace pawlodge {
 
 namespace {
-
-struct ClockTime {
-    int hour = 0;
-    int minute = 0;
-};
-
-ClockTime LocalClockTime(std::int64_t time) {
-    const auto seconds = static_cast<std::time_t>(time);
-    std::tm local{};
-    if (localtime_r(&seconds, &local) == nullptr) {
-        return {};
-    }
-    return {local.tm_hour, local.tm_min};
-}
 
 std::string ListingCats(const ClientRecord& record) {
     std::string cats;
@@ -42,10 +26,9 @@ std::string ListingCats(const ClientRecord& record) {
 }  // namespace
 
 std::string ClientListingHeading(int clients, std::int64_t now, int pageNumber) {
-    const ClockTime time = LocalClockTime(now);
     const CalendarDay day = CalendarDayOf(now);
     return FormatText("%d Registered Clients at  %d:%02d hrs.  %02d/%02d/20%02d  -  Page %d",
-                      clients, time.hour, time.minute, day.day, day.month, day.year % 100,
+                      clients, day.hour, day.minute, day.day, day.month, day.year % 100,
                       pageNumber);
 }
 
