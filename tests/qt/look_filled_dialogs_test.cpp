@@ -218,10 +218,7 @@ class Tour {
   private:
     static void Dismiss(QWidget* window) {
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
-            QAbstractButton* answer = box->defaultButton() != nullptr
-                                          ? static_cast<QAbstractButton*>(box->defaultButton())
-                                          : box->buttons().value(0);
-            answer->click();
+            testing::PressDefault(box);
         } else if (auto* dialog = qobject_cast<QDialog*>(window)) {
             dialog->reject();
         } else {

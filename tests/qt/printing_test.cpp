@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -193,10 +192,7 @@ TEST_F(NoPrinterTest, TheJobGoesToAPdfInTheSettingsFolderAndThePersonIsTold) {
     QString told;
     const PrintOutcome outcome = testing::WithModals(
         [&] { return printer.Print(MakePrintJob(SamplePage(), "Client's Account", false)); },
-        {[&told](QWidget* box) {
-            told = static_cast<QMessageBox*>(box)->text();
-            static_cast<QMessageBox*>(box)->accept();
-        }});
+        {testing::ReadAndAccept(told)});
     EXPECT_EQ(outcome, PrintOutcome::Printed);
     const QString file = Folder() + QStringLiteral("/2009-02-01 00-00-00 Client's Account.pdf");
     ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
@@ -223,10 +219,7 @@ TEST_F(NoPrinterTest, AFolderThatCannotBeMadeFailsTheJobAndSaysSo) {
     QString told;
     const PrintOutcome outcome = testing::WithModals(
         [&] { return printer.Print(MakePrintJob(SamplePage(), "Rates", false)); },
-        {[&told](QWidget* box) {
-            told = static_cast<QMessageBox*>(box)->text();
-            static_cast<QMessageBox*>(box)->accept();
-        }});
+        {testing::ReadAndAccept(told)});
     EXPECT_EQ(outcome, PrintOutcome::Failed);
     EXPECT_TRUE(told.startsWith(QStringLiteral("The page could not be saved")))
         << told.toStdString();
@@ -262,10 +255,7 @@ TEST_F(NoPrinterTest, WithTheDialogThePageGoesWhereTheDialogSays) {
     const PrintOutcome outcome = testing::WithModals(
         [&] { return printer.Print(MakePrintJob(SamplePage(), "Rates", true)); },
         {[](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); },
-         [&told](QWidget* box) {
-             told = static_cast<QMessageBox*>(box)->text();
-             static_cast<QMessageBox*>(box)->accept();
-         }});
+         testing::ReadAndAccept(told)});
     EXPECT_EQ(outcome, PrintOutcome::Printed);
     const QString file = Folder() + QStringLiteral("/2009-02-01 00-00-00 Rates.pdf");
     EXPECT_TRUE(QFile::exists(file));

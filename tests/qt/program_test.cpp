@@ -36,10 +36,7 @@ testing::ModalAct Dismiss(std::vector<QString>& seen) {
         window->grab().save(testing::ScreenshotFolder() + QLatin1Char('/') + name);
         seen.push_back(window->windowTitle());
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
-            QAbstractButton* answer = box->defaultButton() != nullptr
-                                          ? static_cast<QAbstractButton*>(box->defaultButton())
-                                          : box->buttons().value(0);
-            answer->click();
+            testing::PressDefault(box);
         } else if (auto* dialog = qobject_cast<QDialog*>(window)) {
             dialog->reject();
         }

@@ -1,12 +1,15 @@
 #pragma once
 // Helpers of the GUI tests: driving modal windows, screenshots.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -53,6 +56,22 @@ auto WithModals(Run run, std::vector<ModalAct> acts) {
     auto result = run();
     poll.stop();
     return result;
+}
+
+// Keeps what a message box says in `told`, then accepts the box.
+inline ModalAct ReadAndAccept(QString& told) {
+    return [&told](QWidget* box) {
+        told = static_cast<QMessageBox*>(box)->text();
+        static_cast<QMessageBox*>(box)->accept();
+    };
+}
+
+// Answers a message box with its default button (its first when it has none).
+inline void PressDefault(QMessageBox* box) {
+    QAbstractButton* answer = box->defaultButton() != nullptr
+                                  ? static_cast<QAbstractButton*>(box->defaultButton())
+                                  : box->buttons().value(0);
+    answer->click();
 }
 
 // Types `text` into `widget` as a keyboard would, one character per key,
