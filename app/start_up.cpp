@@ -1,7 +1,6 @@
 #include "app/start_up.h"
 
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "app/data_folder_lock.h"
@@ -32,15 +31,11 @@ std::string DamagedIndexText(const std::string& path, int entries) {
     return text;
 }
 
-// The `count` word as the file holds it (the decoded index keeps it in range);
-// nullopt when the file cannot be read.
-std::optional<std::int32_t> StoredCount(const FileSystem& files, const std::string& path) {
-    const ReadResult read = files.ReadFile(path, 8);
-    if (!read.ok()) {
-        return std::nullopt;
-    }
+// The `count` word as an index file's bytes hold it (the decoded index keeps
+// it in range).
+std::int32_t StoredCount(std::string_view bytes) {
     std::int32_t count = 0;
-    ByteReader(read.bytes).Int32(4, count);
+    ByteReader(bytes).Int32(4, count);
     return count;
 }
 
@@ -55,15 +50,15 @@ int ReadableEntries(const ClientIndex& index) {
     return entries;
 }
 
-// A count outside 0..599 (the past index may hold -1 for none) tells of a
-// damaged file. The person hears of it before the index is written again, and
-// the index keeps the entries that could be read.
-bool RepairCount(Program& program, ClientIndex& index, std::string_view name, bool past) {
-    const std::string path = program.DataFile(name);
-    const std::optional<std::int32_t> count = StoredCount(program.files, path);
-    if (!count || (*count >= (past ? -1 : 0) && *count <= ClientIndex::kCapacity)) {
+// A stored count outside 0..599 (the past index may hold -1 for none) tells
+// of a damaged file. The person hears of it before the index is written
+// again, and the index keeps the entries that could be read.
+bool RepairCount(Program& program, ClientIndex& index, std::string_view name,
+                 std::int32_t storedCount, bool past) {
+    if (storedCount >= (past ? -1 : 0) && storedCount <= ClientIndex::kCapacity) {
         return false;
     }
+    const std::string path = program.DataFile(name);
     index.count = ReadableEntries(index);
     program.Message(DamagedIndexText(path, index.count), kDamagedIndexCaption, MessageButtons::Ok,
                     MessageIcon::Exclamation);
@@ -79,7 +74,7 @@ void CheckPastClientIndex(Program& program) {
         return;
     }
     PastClientIndex past = DecodeClientIndex(read.bytes);
-    if (RepairCount(program, past, kPastClientIndexFileName, true)) {
+    if (RepairCount(program, past, kPastClientIndexFileName, StoredCount(read.bytes), true)) {
         SavePastClientIndex(program.files, program.dataDirectory, past, program.collator());
     }
 }
@@ -108,7 +103,13 @@ bool OpenClientIndex(Program& program, DataFolderLock& lock) {
     }
     RemoveStaleTemporaries(program.dataDirectory);
     if (load.status == ReadStatus::Ok) {
-        RepairCount(program, program.clientIndex, kClientIndexFileName, false);
+        // The decoded index holds its count in range already: the stored one
+        // is read again from the file's header.
+        const ReadResult header = program.files.ReadFile(program.DataFile(kClientIndexFileName), 8);
+        if (header.ok()) {
+            RepairCount(program, program.clientIndex, kClientIndexFileName,
+                        StoredCount(header.bytes), false);
+        }
     }
     CheckPastClientIndex(program);
     SortAndSaveClientIndex(program.files, program.dataDirectory, program.clientIndex,
