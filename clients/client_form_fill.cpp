@@ -1,4 +1,5 @@
 // Filling the client form from a record, and the box texts of the cat codes.
+#include "clients/client_details.h"
 #include "clients/client_form.h"
 #include "clients/client_text.h"
 
@@ -7,18 +8,8 @@ namespace pawlodge {
 using namespace client_form;
 
 std::string SexText(int catSex) {
-    switch (catSex) {
-        case 1:
-            return "M";
-        case 2:
-            return "F";
-        case 3:
-            return "m";
-        case 4:
-            return "f";
-        default:
-            return "";
-    }
+    const char letter = CatSexLetter(catSex);
+    return letter == '?' ? std::string() : std::string(1, letter);
 }
 
 std::string ChipInsText(int chipped, int insured) {
