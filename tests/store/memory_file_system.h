@@ -3,14 +3,13 @@
 // letter case of the file name ignored on lookup, and writes that can be made
 // to fail per path.
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "ui/ascii_case.h"
 #include "ui/file_system.h"
 
 namespace pawlodge::testing {
@@ -27,7 +26,7 @@ class MemoryFileSystem : public FileSystem {
             return path;
         }
         for (const auto& [name, bytes] : files) {
-            if (SameIgnoringCase(name, path)) {
+            if (EqualsIgnoringAsciiCase(name, path)) {
                 return name;
             }
         }
@@ -83,13 +82,6 @@ class MemoryFileSystem : public FileSystem {
     const std::string& Bytes(const std::string& path) const { return files.at(path); }
 
   private:
-    static bool SameIgnoringCase(const std::string& a, const std::string& b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return std::tolower(static_cast<unsigned char>(x)) ==
-                   std::tolower(static_cast<unsigned char>(y));
-        });
-    }
-
     std::set<std::string> folders;
 };
 
