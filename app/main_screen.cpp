@@ -1,8 +1,9 @@
 #include "app/main_screen.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
+
+#include "store/format_text.h"
 
 namespace pawlodge {
 
@@ -67,6 +68,11 @@ const char* MonthName(int month) {
     return month >= 0 && month < 12 ? kMonthNames[month] : "";
 }
 
+// The minute the hands show (0 for a time out of range).
+int ClockMinute(const std::tm& now) {
+    return now.tm_min >= 0 && now.tm_min < 60 ? now.tm_min : 0;
+}
+
 int Length(const std::string& text) {
     return static_cast<int>(text.size());
 }
@@ -115,8 +121,7 @@ void PaintClockFace(Canvas& canvas, const MainScreenView& view, const ClockGeome
         canvas.CopyArea(0, 0, 5, 5, mark.x, mark.y);
     }
 
-    const int minute = view.now.tm_min >= 0 && view.now.tm_min < 60 ? view.now.tm_min : 0;
-    const ScreenPoint minuteTip = clock.minuteHand[static_cast<std::size_t>(minute)];
+    const ScreenPoint minuteTip = clock.minuteHand[static_cast<std::size_t>(ClockMinute(view.now))];
     canvas.Line(minuteTip.x, minuteTip.y, ClockGeometry::kCentreX, ClockGeometry::kCentreY);
     const ScreenPoint hourTip = clock.hourHand[static_cast<std::size_t>(hourIndex)];
     canvas.Line(hourTip.x, hourTip.y, ClockGeometry::kCentreX, ClockGeometry::kCentreY);
@@ -185,29 +190,19 @@ ClockGeometry MakeClockGeometry() {
 }
 
 std::string MainScreenDateText(const std::tm& now) {
-    char text[64];
-    std::snprintf(text, sizeof text, " %s %d %s ", DayName(now.tm_wday), now.tm_mday,
-                  MonthName(now.tm_mon));
-    return text;
+    return FormatText(" %s %d %s ", DayName(now.tm_wday), now.tm_mday, MonthName(now.tm_mon));
 }
 
 std::string DigitalClockText(const std::tm& now) {
+    // Midnight shows as 0, noon as 12.
     const int hour = now.tm_hour;
-    char text[32];
-    if (hour == 12) {
-        std::snprintf(text, sizeof text, " %d:%02d PM ", 12, now.tm_min);
-    } else if (hour < 12) {
-        std::snprintf(text, sizeof text, " %d:%02d AM ", hour, now.tm_min);
-    } else {
-        std::snprintf(text, sizeof text, " %d:%02d PM ", hour - 12, now.tm_min);
-    }
-    return text;
+    return FormatText(" %d:%02d %s ", hour > 12 ? hour - 12 : hour, now.tm_min,
+                      hour < 12 ? "AM" : "PM");
 }
 
 int HourHandPosition(const std::tm& now) {
-    const int minute = now.tm_min >= 0 && now.tm_min < 60 ? now.tm_min : 0;
     const int hour = now.tm_hour >= 0 ? now.tm_hour % 12 : 0;
-    return minute / 12 + 5 * hour;
+    return ClockMinute(now) / 12 + 5 * hour;
 }
 
 void PaintMainScreen(Canvas& canvas, const MainScreenView& view, const ClockGeometry& clock) {
