@@ -88,10 +88,6 @@ std::string RebateLine(const AccountRecord& a, char sym) {
     return FormatText("Rebate: %s  %c%01.2f", a.creditText.c_str(), sym, D(a.creditAmount));
 }
 
-std::string ClientName(const ClientRecord& client) {
-    return FullName(client);
-}
-
 void LetterHeading(Program& program, PageWriter& out) {
     const EstablishmentRecord& e = program.establishment;
     const bool inColour =
@@ -232,7 +228,7 @@ void ComposeClientsAccount(Program& program, const StandardExtraCharge& extra) {
     out.Line("2b, 25, 0, 3, n, 000, A", FormatText("No.%d", a.accountNumber));
     out.Line("1, 12, 0, 3, n, 000, A", " ");
     out.Line(kDateCode, LongDateText(a.departureDate));
-    out.Line("2, 3, 0, 1, n, 000, A", ClientName(client));
+    out.Line("2, 3, 0, 1, n, 000, A", FullName(client));
     for (const std::string& line : client.address) {
         if (!line.empty()) {
             out.Line(kIndentedGap, line);
@@ -313,7 +309,7 @@ void ComposeAccountCopy(Program& program, const StandardExtraCharge& extra) {
     out.Line("3b, 25, 0, 3, n, 000, A", " ");
     out.Line(kDateCode, LongDateText(a.departureDate));
     out.Line("3, 12, 0, 3, n, 000, A", " ");
-    out.Line("3, 3, 0, 1, n, 000, A", ClientName(client));
+    out.Line("3, 3, 0, 1, n, 000, A", FullName(client));
     for (const std::string& line : client.address) {
         if (!line.empty()) {
             out.Line(kGap, line);
