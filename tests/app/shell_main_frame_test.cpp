@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -65,7 +64,7 @@ class ShellMainFrame : public ::testing::Test {
     }
 
     void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+        testing::Put(folder_ / name, bytes);
     }
 
     RobotResult Run(const std::string& script, ApplicationFactory factory = MakeApplication) {

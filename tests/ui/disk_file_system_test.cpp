@@ -7,25 +7,17 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "disk_file_system_test_folder.h"
 
 namespace pawlodge {
 namespace {
 
+using ::pawlodge::testing::Contents;
+using ::pawlodge::testing::Put;
 using ::pawlodge::testing::TestFolder;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-void Put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A file system whose rename or write step fails with a chosen errno.
 class FailingFileSystem : public DiskFileSystem {

@@ -1,12 +1,15 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything
-// in it when the test ends.
+// in it when the test ends, and the plain reads and writes of files in it
+// that a test makes past the file system under test.
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,5 +49,16 @@ class TestFolder {
   private:
     std::string path_;
 };
+
+// Writes a file's bytes straight to the disk, past the program's file system.
+inline void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A file's bytes as they are on the disk ("" when it cannot be read).
+inline std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 }  // namespace pawlodge::testing

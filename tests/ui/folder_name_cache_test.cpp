@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "tests/ui/disk_file_system_test_folder.h"
@@ -18,11 +17,8 @@
 namespace pawlodge {
 namespace {
 
+using testing::Put;
 using testing::TestFolder;
-
-void Put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // The folder's times move on a coarse clock tick: with no settling time, a
 // change within the tick of the listing could not be told from it. (This is

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,16 +13,9 @@
 namespace pawlodge {
 namespace {
 
+using ::pawlodge::testing::Contents;
+using ::pawlodge::testing::Put;
 using ::pawlodge::testing::TestFolder;
-
-void Put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(SettingsTest, MissingFileGivesFallbacksAndTheFirstWriteCreatesIt) {
     TestFolder folder;
