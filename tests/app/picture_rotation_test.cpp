@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
+#include "tests/ui/disk_file_system_test_folder.h"
 #include "ui/settings.h"
 
 namespace pawlodge {
@@ -63,13 +63,8 @@ TEST(PictureRotation, DamagedSettingNeverChoosesAPictureThatDoesNotExist) {
 }
 
 TEST(PictureRotation, StartUpWritesTheNewChoiceOnlyWhenItChanges) {
-    const auto folder =
-        std::filesystem::temp_directory_path() /
-        ("pawlodge-picture-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "MEWSTER.INI").string();
-    std::filesystem::remove(path);
-    Settings settings(path);
+    testing::TestFolder folder;
+    Settings settings(folder / "MEWSTER.INI");
     ASSERT_TRUE(settings.Set("Picdets", "5 $ 4"));
     int writes = 0;
     settings.onWrite = [&](std::string_view key, std::string_view) {
@@ -85,7 +80,6 @@ TEST(PictureRotation, StartUpWritesTheNewChoiceOnlyWhenItChanges) {
 
     EXPECT_EQ(RotatePictureAtStartUp(settings, day), 6);
     EXPECT_EQ(writes, 1);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(PictureNotes, OnlyPicturesNineAndTenHaveAStory) {
