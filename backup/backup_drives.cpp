@@ -1,25 +1,14 @@
 #include "backup/backup_drives.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
 #include "backup/backup_ids.h"
 #include "backup/backup_texts.h"
 #include "store/data_folder.h"
+#include "ui/ascii_case.h"
 
 namespace pawlodge {
-
-namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
-}  // namespace
 
 std::optional<std::string> DriveFolder(const Settings& settings, char letter,
                                        std::string_view home) {
@@ -70,7 +59,7 @@ std::string ComparableFolder(std::string_view path) {
 }
 
 bool SameFolderIgnoringCase(std::string_view a, std::string_view b) {
-    return Lower(ComparableFolder(a)) == Lower(ComparableFolder(b));
+    return EqualsIgnoringAsciiCase(ComparableFolder(a), ComparableFolder(b));
 }
 
 bool IsSameFolderOnDisk(std::string_view a, std::string_view b) {
