@@ -9,6 +9,10 @@
 
 namespace pawlodge {
 
+namespace {
+
+// Each toggle flips its state, writes its setting at once and repaints when
+// the screen shows it.
 void ToggleDigitalClock(Program& program) {
     program.digitalClock = !program.digitalClock;
     program.desk().Repaint();
@@ -25,6 +29,8 @@ void ToggleBackupReminders(Program& program) {
     program.backupReminders = !program.backupReminders;
     program.settings().Set(kReminderKey, ReminderValue(program.backupReminders));
 }
+
+}  // namespace
 
 void AddShellCommands(CommandTable& table) {
     table.Add(kCommandDigitalClock, ToggleDigitalClock);

@@ -5,7 +5,6 @@
 namespace pawlodge {
 
 class CommandTable;
-struct Program;
 
 inline constexpr int kCommandPrinterSetup = 11844;
 inline constexpr int kCommandDigitalClock = 11861;
@@ -13,11 +12,5 @@ inline constexpr int kCommandPictureNoteIndicator = 11875;
 inline constexpr int kCommandRemindMe = 11856;
 
 void AddShellCommands(CommandTable& table);
-
-// Each flips its state, writes its setting at once and repaints when the
-// screen shows it.
-void ToggleDigitalClock(Program& program);
-void TogglePictureNoteIndicator(Program& program);
-void ToggleBackupReminders(Program& program);
 
 }  // namespace pawlodge
