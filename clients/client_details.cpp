@@ -238,11 +238,7 @@ std::vector<std::string> AllClientsLines(Program& program) {
         lines.push_back(std::move(line));
     }
     if (count >= 1) {
-        if (read.ok()) {
-            DecodeClientRecordInto(read.bytes, program.clientRecord);
-        } else {
-            program.clientRecord = ClientRecord{};
-        }
+        DecodeClientRecordInto(read, program.clientRecord);
     }
     return lines;
 }

@@ -371,11 +371,7 @@ std::vector<std::string> GlobalSearchLines(Program& program, const GlobalSearchR
         }
     }
     if (used >= 1) {
-        if (read.ok()) {
-            DecodeClientRecordInto(read.bytes, program.clientRecord);
-        } else {
-            program.clientRecord = ClientRecord{};
-        }
+        DecodeClientRecordInto(read, program.clientRecord);
     }
     return lines;
 }

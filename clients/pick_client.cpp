@@ -171,11 +171,7 @@ void SearchClients(Program& program, const ClientNameEntry& entry) {
             return;
         }
         undecoded = false;
-        if (read.ok()) {
-            DecodeClientRecordInto(read.bytes, program.clientRecord);
-        } else {
-            program.clientRecord = ClientRecord{};
-        }
+        DecodeClientRecordInto(read, program.clientRecord);
     };
     for (int i = 1; i <= count; ++i) {
         const ClientIndexEntry& client = program.clientIndex.entries[static_cast<std::size_t>(i)];

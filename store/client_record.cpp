@@ -144,12 +144,16 @@ ReadStatus LoadClientRecordInto(const FileSystem& files, std::string_view dataDi
                                 std::string_view stem, ClientRecord& record) {
     const ReadResult read =
         ReadClientFile(files, dataDirectory, stem, kClientRecordExtension, ClientRecord::kSize);
+    DecodeClientRecordInto(read, record);
+    return read.status;
+}
+
+void DecodeClientRecordInto(const ReadResult& read, ClientRecord& record) {
     if (read.ok()) {
         DecodeClientRecordInto(read.bytes, record);
     } else {
         record = ClientRecord{};
     }
-    return read.status;
 }
 
 WriteResult SaveClientRecord(FileSystem& files, std::string_view dataDirectory,

@@ -101,6 +101,9 @@ std::string EncodeClientRecord(const ClientRecord& record);
 ClientRecord DecodeClientRecord(std::string_view bytes);
 // The same into an existing record, every field of it replaced.
 void DecodeClientRecordInto(std::string_view bytes, ClientRecord& record);
+// What a read of a record file leaves in `record`: the decoded bytes when it
+// read, else the cleared record.
+void DecodeClientRecordInto(const ReadResult& read, ClientRecord& record);
 
 // Empties every field a new client starts without; `mobile`, `inactive` and
 // the reserved areas are left as they are.
@@ -111,8 +114,7 @@ void ClearClientRecord(ClientRecord& record);
 Loaded<ClientRecord> LoadClientRecord(const FileSystem& files, std::string_view dataDirectory,
                                       std::string_view stem);
 // The same into `record` (as `record = LoadClientRecord(...).record`), reusing
-// the record's own text buffers: a walk over the register that reads every
-// client in turn into one record then makes no new texts and moves none.
+// the record's own text buffers.
 ReadStatus LoadClientRecordInto(const FileSystem& files, std::string_view dataDirectory,
                                 std::string_view stem, ClientRecord& record);
 WriteResult SaveClientRecord(FileSystem& files, std::string_view dataDirectory,

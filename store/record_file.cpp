@@ -28,7 +28,9 @@ std::string ClientFilePath(std::string_view dataDirectory, std::string_view stem
 
 ReadResult ReadClientFile(const FileSystem& files, std::string_view dataDirectory,
                           std::string_view stem, std::string_view extension, std::size_t size) {
-    return ReadRecordFile(files, ClientFilePath(dataDirectory, stem, extension), size);
+    ReadResult read;
+    ReadClientFileInto(files, dataDirectory, stem, extension, size, read);
+    return read;
 }
 
 void ReadClientFileInto(const FileSystem& files, std::string_view dataDirectory,
