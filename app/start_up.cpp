@@ -10,7 +10,6 @@
 #include "app/shell_messages.h"
 #include "app/shell_settings.h"
 #include "app/state/program.h"
-#include "store/byte_codec.h"
 #include "store/client_index.h"
 
 namespace pawlodge {
@@ -29,14 +28,6 @@ std::string DamagedIndexText(const std::string& path, int entries) {
     std::snprintf(text, sizeof text, "The client index %s is damaged: %d entries could be read.",
                   path.c_str(), entries);
     return text;
-}
-
-// The `count` word as an index file's bytes hold it (the decoded index keeps
-// it in range).
-std::int32_t StoredCount(std::string_view bytes) {
-    std::int32_t count = 0;
-    ByteReader(bytes).Int32(4, count);
-    return count;
 }
 
 // The entries of an index whose count cannot be right: the slots from 1 on,
@@ -74,7 +65,7 @@ void CheckPastClientIndex(Program& program) {
         return;
     }
     PastClientIndex past = DecodeClientIndex(read.bytes);
-    if (RepairCount(program, past, kPastClientIndexFileName, StoredCount(read.bytes), true)) {
+    if (RepairCount(program, past, kPastClientIndexFileName, StoredIndexCount(read.bytes), true)) {
         SavePastClientIndex(program.files, program.dataDirectory, past, program.collator());
     }
 }
@@ -103,13 +94,7 @@ bool OpenClientIndex(Program& program, DataFolderLock& lock) {
     }
     RemoveStaleTemporaries(program.dataDirectory);
     if (load.status == ReadStatus::Ok) {
-        // The decoded index holds its count in range already: the stored one
-        // is read again from the file's header.
-        const ReadResult header = program.files.ReadFile(program.DataFile(kClientIndexFileName), 8);
-        if (header.ok()) {
-            RepairCount(program, program.clientIndex, kClientIndexFileName,
-                        StoredCount(header.bytes), false);
-        }
+        RepairCount(program, program.clientIndex, kClientIndexFileName, load.storedCount, false);
     }
     CheckPastClientIndex(program);
     SortAndSaveClientIndex(program.files, program.dataDirectory, program.clientIndex,

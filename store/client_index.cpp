@@ -15,6 +15,7 @@ ClientIndexLoad LoadClientIndex(FileSystem& files, std::string_view dataDirector
     load.status = read.status;
     if (read.ok()) {
         load.index = DecodeClientIndex(read.bytes);
+        load.storedCount = StoredIndexCount(read.bytes);
         return load;
     }
     load.index.printDialogOption = 1;  // otherwise the empty index

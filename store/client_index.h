@@ -53,6 +53,9 @@ using PastClientIndex = ClientIndex;
 std::string EncodeClientIndex(const ClientIndex& index);
 // A count below 0 reads as 0 and one above 599 as 599.
 ClientIndex DecodeClientIndex(std::string_view bytes);
+// The `count` word as an index file's bytes hold it (the decoded index keeps
+// it in range).
+std::int32_t StoredIndexCount(std::string_view bytes);
 
 // Slots in use, kept within 0..kCapacity whatever `count` holds.
 int UsedEntryCount(const ClientIndex& index);
@@ -62,7 +65,8 @@ int UsedEntryCount(const ClientIndex& index);
 struct ClientIndexLoad {
     ClientIndex index;
     ReadStatus status = ReadStatus::Missing;
-    WriteResult created;  // the new empty "FIDEX.CTL" written when the file was missing
+    std::int32_t storedCount = 0;  // the file's own count word, when it was read
+    WriteResult created;           // the new empty "FIDEX.CTL" written when the file was missing
 };
 
 // Reads "FIDEX.CTL". When it is missing, the index is empty with

@@ -61,4 +61,10 @@ ClientIndex DecodeClientIndex(std::string_view bytes) {
     return index;
 }
 
+std::int32_t StoredIndexCount(std::string_view bytes) {
+    std::int32_t count = 0;
+    ByteReader(bytes).Int32(kCountAt, count);
+    return count;
+}
+
 }  // namespace pawlodge
