@@ -97,6 +97,17 @@ void RunStartUpRecords(Program& program) {
     program.standardExtraCharged = StandardExtraDefined(program.rates);
 }
 
+void ReloadDataSetRecords(Program& program) {
+    bool ratesFound = false;
+    bool establishmentFound = false;
+    LoadRecords(program, ratesFound, establishmentFound);
+    DeriveRunValues(program);
+    program.euroRate = program.rates.currency == kCurrencySterling
+                           ? LoadEuroRate(program.files, program.dataDirectory).record
+                           : EuroRate{};
+    program.standardExtraCharged = StandardExtraDefined(program.rates);
+}
+
 void RunExitTidy(Program& program) {
     TidyAccountFiles(program);
 }

@@ -31,6 +31,11 @@ inline constexpr std::string_view kNotBackedUpSinceText =
 // Stops at once when the Establishment Details dialog ends the program.
 void RunStartUpRecords(Program& program);
 
+// The same records loaded again, with the values derived from them, as a new
+// start would see them but without its dialog and warnings: after a restore
+// has replaced the files they came from.
+void ReloadDataSetRecords(Program& program);
+
 // At exit, after the index is sorted and saved: every active client's
 // account file in account-number order.
 void RunExitTidy(Program& program);

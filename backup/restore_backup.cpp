@@ -3,16 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "accounts/startup_records.h"
 #include "app/state/program.h"
 #include "backup/backup_drives.h"
 #include "backup/backup_ids.h"
 #include "backup/backup_texts.h"
 #include "backup/folder_copy.h"
 #include "help/help_dialogs.h"
-#include "printing/colour_options.h"
 #include "store/client_index.h"
-#include "store/establishment.h"
-#include "store/rate_table.h"
 
 namespace pawlodge {
 
@@ -49,34 +47,6 @@ class RestoreBackupDialog : public DialogLogic {
   private:
     Program& program_;
 };
-
-// The records start-up loaded from the data set, loaded again from the
-// restored files, with the values derived from them, as a new start would see
-// them (without its warnings): otherwise the run would go on pricing and
-// printing with what the restore replaced, and a command that saves its whole
-// record (the rates, at the close of Mark Inactive Clients) would write it
-// back over the restored file.
-void ReloadRestoredRecords(Program& program) {
-    const std::string& folder = program.dataDirectory;
-    program.rates = LoadRateTable(program.files, folder).record;
-    program.establishment = LoadEstablishmentRecord(program.files, folder).record;
-    program.establishmentExtra = LoadEstablishmentExtra(program.files, folder).record;
-    program.euroRate = program.rates.currency == kCurrencySterling
-                           ? LoadEuroRate(program.files, folder).record
-                           : EuroRate{};
-    ApplyColourSettings(program.printing, program.establishment.colourSheets,
-                        program.establishmentExtra.nameColourIndex);
-    // The manager's text size: the first digit 1 to 5 of the name choices.
-    for (const char c : program.establishment.nameOnSheets) {
-        if (c >= '1' && c <= '5') {
-            program.managerTextSize = c - '0';
-            break;
-        }
-    }
-    // A standard extra is set up when it has a name or an amount above 0.
-    program.standardExtraCharged =
-        !program.rates.standardExtraName.empty() || program.rates.standardExtraAmount > 0.0f;
-}
 
 void Fail(Program& program, const std::string& text) {
     program.Message(text, "Restore Error", MessageButtons::Ok, MessageIcon::Exclamation);
@@ -159,7 +129,11 @@ void RestoreFromBackup(Program& program) {
                         "Copy Error", MessageButtons::Ok, MessageIcon::Exclamation);
     }
     program.clientIndex = LoadClientIndex(program.files, target).index;
-    ReloadRestoredRecords(program);
+    // The run goes on with the restored records, not with what the restore
+    // replaced: a command that saves its whole record (the rates, at the
+    // close of Mark Inactive Clients) would otherwise write it back over the
+    // restored file.
+    ReloadDataSetRecords(program);
     program.Message(FormatText("%d files sucessfully copied from backup to you current Data "
                                "Folder\nOperation Completed",
                                result.copied),
