@@ -22,16 +22,13 @@
 #include "ui/clock.h"
 #include "ui/collator.h"
 #include "ui/disk_file_system.h"
+#include "ui/printer.h"
 #include "ui/settings.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace pawlodge;
-
-// Where the window system puts printouts when there is no printer.
-constexpr const char* kPrintingSection = "Printing";
-constexpr const char* kPdfFolderKey = "PdfFolder";
 
 int Usage() {
     std::fprintf(stderr, "usage: pawlodge-demo-data FOLDER [--today YYYY-MM-DD]\n");

@@ -9,6 +9,11 @@
 
 namespace pawlodge {
 
+// The setting of the folder that takes printouts as PDF files when no
+// printer can be had.
+inline constexpr const char* kPrintingSection = "Printing";
+inline constexpr const char* kPdfFolderKey = "PdfFolder";
+
 // One line of a composed page, as the job's recipients see it.
 struct PageLine {
     std::string layoutCode;
@@ -26,7 +31,7 @@ struct PrintJob {
 enum class PrintOutcome { Printed, Cancelled, Failed };
 
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
     // The platform's printer set-up dialog; true when the person pressed OK.
     virtual bool Setup() = 0;

@@ -17,8 +17,6 @@ namespace pawlodge {
 
 class QtDesk;
 
-inline constexpr const char* kPrintingSection = "Printing";
-inline constexpr const char* kPdfFolderKey = "PdfFolder";
 inline constexpr int kPdfResolution = 600;
 
 class QtPrinter : public Printer {
