@@ -30,11 +30,8 @@
 #include "ui/collator.h"
 #include "ui/disk_file_system.h"
 #include "ui/qt/main_window.h"
-#include "ui/qt/qt_desk.h"
-#include "ui/qt/qt_printer.h"
+#include "ui/qt/qt_program.h"
 #include "ui/qt/resource_paths.h"
-#include "ui/random.h"
-#include "ui/services.h"
 #include "ui/settings.h"
 
 namespace {
@@ -174,15 +171,8 @@ std::vector<Act> Then(std::vector<Act> first, const std::vector<Act>& more) {
 void PhotographFirstRun(Photographer& camera, const QString& home) {
     DiskFileSystem files;
     Settings settings((home + QStringLiteral("/first-run.ini")).toStdString());
-    SystemClock clock;
-    Random random;
-    const auto collator = MakeNameCollator();
-    QtDesk desk;
-    QtPrinter printer(settings, files, clock, desk);
-    Services services{desk, printer, settings, files, clock, random, *collator};
-    const auto app = MakeApplication(services);
-    MainWindow window(*app, desk);
-    WithModals([&] { app->Start({}); }, {Photograph(camera, QStringLiteral("first-run"))});
+    QtProgram program(settings, files);
+    WithModals([&] { program.App().Start({}); }, {Photograph(camera, QStringLiteral("first-run"))});
 }
 
 }  // namespace
@@ -222,15 +212,12 @@ int main(int argc, char** argv) {
     settings.Set(kPdfFolderKey, home.filePath(QStringLiteral("Printouts")).toStdString(),
                  kPrintingSection);
 
-    Random random;
-    QtDesk desk;
-    QtPrinter printer(settings, files, clock, desk);
-    Services services{desk, printer, settings, files, clock, random, *collator};
-    const auto app = MakeApplication(services);
-    MainWindow window(*app, desk);
+    QtProgram program(settings, files);
+    Application& app = program.App();
+    MainWindow& window = program.Window();
     bool started = false;
-    WithModals([&] { started = app->Start({}); }, {});
-    if (!started || app->Ended()) {
+    WithModals([&] { started = app.Start({}); }, {});
+    if (!started || app.Ended()) {
         std::fprintf(stderr, "the program did not start on the demonstration data\n");
         return 1;
     }

@@ -14,14 +14,9 @@
 
 #include "qt_test_support.h"
 #include "ui/application.h"
-#include "ui/clock.h"
-#include "ui/collator.h"
 #include "ui/disk_file_system.h"
 #include "ui/qt/main_window.h"
-#include "ui/qt/qt_desk.h"
-#include "ui/qt/qt_printer.h"
-#include "ui/random.h"
-#include "ui/services.h"
+#include "ui/qt/qt_program.h"
 #include "ui/settings.h"
 
 namespace pawlodge {
@@ -52,20 +47,15 @@ TEST(Program, StartsOnAFreshDataFolderAndShowsItsMainWindow) {
     settings.Set("CurrentDir", data);
     settings.Set("PdfFolder", home.filePath(QStringLiteral("Printouts")).toStdString(),
                  kPrintingSection);
-    SystemClock clock;
-    Random random;
-    const auto collator = MakeNameCollator();
-    QtDesk desk;
-    QtPrinter printer(settings, files, clock, desk);
-    Services services{desk, printer, settings, files, clock, random, *collator};
-    const auto app = MakeApplication(services);
-    MainWindow window(*app, desk);
+    QtProgram program(settings, files);
+    Application& app = program.App();
+    MainWindow& window = program.Window();
 
     std::vector<QString> seen;
     const std::vector<testing::ModalAct> acts(12, Dismiss(seen));
-    const bool started = testing::WithModals([&] { return app->Start({}); }, acts);
+    const bool started = testing::WithModals([&] { return app.Start({}); }, acts);
     ASSERT_TRUE(started);
-    ASSERT_FALSE(app->Ended());
+    ASSERT_FALSE(app.Ended());
     window.SyncWithApplication();
     EXPECT_TRUE(window.windowTitle().contains(QString::fromStdString(data)))
         << window.windowTitle().toStdString();
@@ -93,7 +83,7 @@ TEST(Program, StartsOnAFreshDataFolderAndShowsItsMainWindow) {
             return 0;
         },
         exitActs);
-    EXPECT_TRUE(app->Ended());
+    EXPECT_TRUE(app.Ended());
     EXPECT_FALSE(window.isVisible());
 }
 

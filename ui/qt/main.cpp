@@ -5,17 +5,12 @@
 #include <vector>
 
 #include "ui/application.h"
-#include "ui/clock.h"
-#include "ui/collator.h"
 #include "ui/disk_file_system.h"
 #include "ui/qt/desk_font.h"
 #include "ui/qt/main_window.h"
-#include "ui/qt/qt_desk.h"
-#include "ui/qt/qt_printer.h"
+#include "ui/qt/qt_program.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/resource_paths.h"
-#include "ui/random.h"
-#include "ui/services.h"
 #include "ui/settings.h"
 
 int main(int argc, char** argv) {
@@ -28,15 +23,9 @@ int main(int argc, char** argv) {
 
     Settings settings(DefaultSettingsPath());
     DiskFileSystem files;
-    SystemClock clock;
-    Random random;
-    const auto collator = MakeNameCollator();
-    QtDesk desk;
-    QtPrinter printer(settings, files, clock, desk);
-    Services services{desk, printer, settings, files, clock, random, *collator};
-
-    const auto app = MakeApplication(services);
-    MainWindow window(*app, desk);
+    QtProgram program(settings, files);
+    Application& app = program.App();
+    MainWindow& window = program.Window();
     // The program's own arguments, without its name and Qt's options.
     std::vector<std::string> args;
     const QStringList given = QCoreApplication::arguments();
@@ -44,7 +33,7 @@ int main(int argc, char** argv) {
         args.push_back(FromQt(given[i]));
     }
     // The frame exists: its set-up runs the start-up steps, which may end the program.
-    if (!app->Start(args) || app->Ended()) {
+    if (!app.Start(args) || app.Ended()) {
         return 0;
     }
     window.SyncWithApplication();
